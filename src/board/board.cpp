@@ -1,0 +1,36 @@
+#include "board/board.h"
+
+#include <string>
+
+#include "platform/fatal_error.h"
+
+namespace pairlink {
+
+namespace {
+
+void checkIndex(std::int32_t index) {
+  if (index < 1 || index > Board::kCellCount) {
+    fatalError("board cell index " + std::to_string(index) + " is outside 1.." +
+               std::to_string(Board::kCellCount));
+  }
+}
+
+}  // namespace
+
+const Cell& Board::cell(std::int32_t index) const {
+  checkIndex(index);
+  return cells_[static_cast<std::size_t>(index - 1)];
+}
+
+Cell& Board::mutableCell(std::int32_t index) {
+  checkIndex(index);
+  return cells_[static_cast<std::size_t>(index - 1)];
+}
+
+void Board::setType(std::int32_t index, TileType type) { mutableCell(index).type = type; }
+
+void Board::setFingerprint(std::int32_t index, const TileFingerprint& fingerprint) {
+  mutableCell(index).fingerprint = fingerprint;
+}
+
+}  // namespace pairlink

@@ -1,0 +1,54 @@
+#include "platform/sim/sim_desktop.h"
+
+#include "platform/fatal_error.h"
+
+namespace pairlink {
+
+WindowHandle SimDesktop::openWindow(std::string title, Rect rect, Point clientOffset) {
+  // Handles look like the system's: small multiples of 4, never 0.
+  const WindowHandle handle = 0x10010 + 4 * windows_.size();
+  windows_.push_back({handle, std::move(title), rect, clientOffset, true});
+  return handle;
+}
+
+void SimDesktop::closeWindow(WindowHandle handle) { window(handle).alive = false; }
+
+SimDesktop::Window& SimDesktop::window(WindowHandle handle) {
+  for (Window& w : windows_) {
+    if (w.handle == handle) return w;
+  }
+  fatalError("the simulated desktop has no window " + std::to_string(handle));
+}
+
+SimDesktop::Window* SimDesktop::find(WindowHandle handle) {
+  for (Window& w : windows_) {
+    if (w.handle == handle && w.alive) return &w;
+  }
+  return nullptr;
+}
+
+WindowHandle SimDesktop::findWindowByTitle(std::string_view title) {
+  for (const Window& w : windows_) {
+    if (w.alive && w.title == title) return w.handle;
+  }
+  return 0;
+}
+
+bool SimDesktop::isWindow(WindowHandle handle) { return find(handle) != nullptr; }
+
+Rect SimDesktop::windowRect(WindowHandle handle) {
+  const Window* w = find(handle);
+  return w ? w->rect : Rect{};
+}
+
+bool SimDesktop::clientToScreen(WindowHandle handle, Point& point) {
+  const Window* w = find(handle);
+  if (!w) return false;
+  point.x += w->rect.left + w->clientOffset.x;
+  point.y += w->rect.top + w->clientOffset.y;
+  return true;
+}
+
+void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({processId}); }
+
+}  // namespace pairlink

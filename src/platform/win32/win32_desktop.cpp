@@ -1,0 +1,45 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace pairlink {
+
+namespace {
+
+HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+}  // namespace
+
+WindowHandle Win32Desktop::findWindowByTitle(std::string_view title) {
+  const std::string text(title);
+  return reinterpret_cast<WindowHandle>(FindWindowA(nullptr, text.c_str()));
+}
+
+bool Win32Desktop::isWindow(WindowHandle window) { return IsWindow(toHwnd(window)) != FALSE; }
+
+Rect Win32Desktop::windowRect(WindowHandle window) {
+  RECT r{};
+  if (!GetWindowRect(toHwnd(window), &r)) return {};
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+bool Win32Desktop::clientToScreen(WindowHandle window, Point& point) {
+  POINT p{point.x, point.y};
+  const bool converted = ClientToScreen(toHwnd(window), &p) != FALSE;
+  point = {p.x, p.y};
+  return converted;
+}
+
+void Win32Desktop::trimWorkingSet(std::int32_t processId) {
+  if (processId == kOwnProcess) {
+    SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+    return;
+  }
+  HANDLE process = OpenProcess(0x1F0FFF, FALSE, static_cast<DWORD>(processId));
+  SetProcessWorkingSetSize(process, static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+  if (process) CloseHandle(process);
+}
+
+}  // namespace pairlink
