@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pairlink {
 
@@ -22,6 +23,13 @@ struct Rect {
   std::int32_t right = 0;
   std::int32_t bottom = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// One entry of a process snapshot: the id and the executable file name, as
+// bytes up to the terminating zero.
+struct ProcessEntry {
+  std::uint32_t processId = 0;
+  std::string exeName;
 };
 
 // Process id meaning "this program's own process".
@@ -47,6 +55,10 @@ class Desktop {
   // Asks the system to page out as much as it can of a process's working set:
   // kOwnProcess for this program, otherwise the process with that id.
   virtual void trimWorkingSet(std::int32_t processId) = 0;
+
+  // The running processes in the order a system snapshot lists them; empty
+  // when no snapshot could be taken.
+  virtual std::vector<ProcessEntry> processSnapshot() = 0;
 };
 
 }  // namespace pairlink

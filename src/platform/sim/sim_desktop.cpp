@@ -1,5 +1,7 @@
 #include "platform/sim/sim_desktop.h"
 
+#include <algorithm>
+
 #include "platform/fatal_error.h"
 
 namespace pairlink {
@@ -50,5 +52,15 @@ bool SimDesktop::clientToScreen(WindowHandle handle, Point& point) {
 }
 
 void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({processId}); }
+
+void SimDesktop::startProcess(std::uint32_t processId, std::string exeName) {
+  processes_.push_back({processId, std::move(exeName)});
+}
+
+void SimDesktop::endProcess(std::uint32_t processId) {
+  std::erase_if(processes_, [&](const ProcessEntry& p) { return p.processId == processId; });
+}
+
+std::vector<ProcessEntry> SimDesktop::processSnapshot() { return processes_; }
 
 }  // namespace pairlink

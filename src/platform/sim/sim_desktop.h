@@ -33,6 +33,10 @@ class SimDesktop : public Desktop {
   void closeWindow(WindowHandle window);
   Window& window(WindowHandle window);
 
+  // Processes are listed in the order they were started.
+  void startProcess(std::uint32_t processId, std::string exeName);
+  void endProcess(std::uint32_t processId);
+
   const std::vector<Trim>& trims() const { return trims_; }
   void clearTrims() { trims_.clear(); }
 
@@ -41,12 +45,14 @@ class SimDesktop : public Desktop {
   Rect windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
+  std::vector<ProcessEntry> processSnapshot() override;
 
  private:
   Window* find(WindowHandle window);
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
+  std::vector<ProcessEntry> processes_;
 };
 
 }  // namespace pairlink

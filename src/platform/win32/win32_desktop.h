@@ -12,6 +12,7 @@ class Win32Desktop : public Desktop {
   Rect windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
+  std::vector<ProcessEntry> processSnapshot() override;
 };
 
 }  // namespace pairlink

@@ -1,0 +1,43 @@
+#include "input/game_process.h"
+
+#include <string>
+
+#include "texts.h"
+
+namespace pairlink {
+
+namespace {
+
+std::string foldAsciiCase(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(folded[i]);
+    if (byte >= 0x80) {
+      ++i;  // the trail byte of a double-byte character is not a letter
+    } else if (byte >= 'A' && byte <= 'Z') {
+      folded[i] = static_cast<char>(byte + ('a' - 'A'));
+    }
+  }
+  return folded;
+}
+
+}  // namespace
+
+std::uint32_t findProcessByName(Desktop& desktop, std::string_view name, bool caseSensitive) {
+  const std::string wanted = caseSensitive ? std::string(name) : foldAsciiCase(name);
+  for (const ProcessEntry& entry : desktop.processSnapshot()) {
+    const std::string candidate = caseSensitive ? entry.exeName : foldAsciiCase(entry.exeName);
+    if (candidate == wanted) return entry.processId;
+  }
+  return 0;
+}
+
+std::uint32_t findGameProcess(Desktop& desktop, std::atomic<std::uint32_t>& gameProcessId,
+                              std::atomic<WindowHandle>& gameWindow) {
+  const std::uint32_t id = findProcessByName(desktop, texts::kGameExecutableName);
+  gameProcessId = id;
+  gameWindow = desktop.findWindowByTitle(texts::kGameWindowTitle);
+  return id;
+}
+
+}  // namespace pairlink

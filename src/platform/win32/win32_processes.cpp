@@ -1,0 +1,46 @@
+#include <windows.h>
+// tlhelp32.h needs the types of windows.h first.
+#include <tlhelp32.h>
+
+#include <cstring>
+
+#include "platform/win32/win32_desktop.h"
+
+namespace pairlink {
+
+namespace {
+
+// Owns a snapshot handle for the length of one walk.
+class ScopedSnapshot {
+ public:
+  explicit ScopedSnapshot(HANDLE handle) : handle_(handle) {}
+  ~ScopedSnapshot() {
+    if (valid()) CloseHandle(handle_);
+  }
+  ScopedSnapshot(const ScopedSnapshot&) = delete;
+  ScopedSnapshot& operator=(const ScopedSnapshot&) = delete;
+
+  bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+}  // namespace
+
+std::vector<ProcessEntry> Win32Desktop::processSnapshot() {
+  std::vector<ProcessEntry> entries;
+  const ScopedSnapshot snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0));
+  if (!snapshot.valid()) return entries;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32First(snapshot.get(), &entry); more;
+       more = Process32Next(snapshot.get(), &entry)) {
+    entries.push_back(
+        {entry.th32ProcessID, std::string(entry.szExeFile, strnlen(entry.szExeFile, MAX_PATH))});
+  }
+  return entries;
+}
+
+}  // namespace pairlink

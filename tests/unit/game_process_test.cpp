@@ -1,0 +1,74 @@
+#include "input/game_process.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_desktop.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+TEST(FindProcessByName, ComparesNamesAsTheCallerAsks) {
+  SimDesktop desktop;
+  desktop.startProcess(8, "explorer.exe");
+  desktop.startProcess(36, "kyodaiRPG.exe");
+  desktop.startProcess(52, "kyodaiRPG.exe");
+  // A GBK name whose trail byte is the code of 'A'.
+  desktop.startProcess(60,
+                       "\x81"
+                       "A.exe");
+
+  struct Case {
+    std::string_view name;
+    bool caseSensitive;
+    std::uint32_t id;
+  };
+  for (const Case& c : {
+           Case{"kyodaiRPG.exe", true, 36},  // the first of two in snapshot order
+           Case{"KYODAIRPG.EXE", false, 36},
+           Case{"KYODAIRPG.EXE", true, 0},
+           Case{"kyodairpg.exe", false, 36},
+           Case{"kyodaiRPG", false, 0},       // no prefix match
+           Case{"kyodaiRPG.exe ", false, 0},  // nor a longer name
+           Case{"\x81"
+                "A.exe",
+                false, 60},
+           Case{"\x81"
+                "a.exe",
+                false, 0},  // trail bytes are not folded
+           Case{"\x81"
+                "a.EXE",
+                true, 0},
+           Case{"", false, 0},
+       }) {
+    EXPECT_EQ(findProcessByName(desktop, c.name, c.caseSensitive), c.id)
+        << c.name << " caseSensitive=" << c.caseSensitive;
+  }
+}
+
+TEST(FindGameProcess, RefreshesProcessIdAndWindowOnEveryCall) {
+  SimDesktop desktop;
+  std::atomic<std::uint32_t> gameProcessId{99};
+  std::atomic<WindowHandle> gameWindow{1234};
+
+  // Nothing runs: both are cleared.
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(gameProcessId, 0u);
+  EXPECT_EQ(gameWindow, 0u);
+
+  // The process runs but its window is not open.
+  desktop.startProcess(412, "KyodaiRPG.EXE");
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
+  EXPECT_EQ(gameProcessId, 412u);
+  EXPECT_EQ(gameWindow, 0u);
+
+  // A window with the title is looked up even when the process has gone.
+  const WindowHandle window =
+      desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
+  desktop.endProcess(412);
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(gameWindow, window);
+}
+
+}  // namespace
+}  // namespace pairlink
