@@ -52,6 +52,11 @@ class Desktop {
   // as the conversion leaves it when it fails.
   virtual bool clientToScreen(WindowHandle window, Point& point) = 0;
 
+  // A 24-bit picture in the BMP byte form of the window's whole rectangle,
+  // frame and title bar included, or of the whole screen for 0. Empty when the
+  // handle is not a window or nothing could be captured.
+  virtual std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) = 0;
+
   // Asks the system to page out as much as it can of a process's working set:
   // kOwnProcess for this program, otherwise the process with that id.
   virtual void trimWorkingSet(std::int32_t processId) = 0;

@@ -9,7 +9,8 @@ namespace pairlink {
 WindowHandle SimDesktop::openWindow(std::string title, Rect rect, Point clientOffset) {
   // Handles look like the system's: small multiples of 4, never 0.
   const WindowHandle handle = 0x10010 + 4 * windows_.size();
-  windows_.push_back({handle, std::move(title), rect, clientOffset, true});
+  windows_.push_back({handle, std::move(title), rect, clientOffset, true,
+                      SimPicture(rect.right - rect.left, rect.bottom - rect.top)});
   return handle;
 }
 

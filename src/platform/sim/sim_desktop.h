@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/sim/sim_picture.h"
 
 namespace pairlink {
 
@@ -20,6 +21,9 @@ class SimDesktop : public Desktop {
     // Offset of the client area's origin from the window rectangle's corner.
     Point clientOffset;
     bool alive = true;
+    // What the window shows, in picture coordinates (origin at the rectangle's
+    // top-left corner); black and of the rectangle's size when opened.
+    SimPicture picture;
   };
 
   struct Trim {
@@ -36,6 +40,11 @@ class SimDesktop : public Desktop {
   // Processes are listed in the order they were started.
   void startProcess(std::uint32_t processId, std::string exeName);
   void endProcess(std::uint32_t processId);
+  // The screen's size and the colour shown where no window lies.
+  void setScreen(std::int32_t width, std::int32_t height, std::uint32_t background);
+  // The windows drawn over the background in the order they were opened, later
+  // ones on top.
+  SimPicture screenPicture() const;
 
   const std::vector<Trim>& trims() const { return trims_; }
   void clearTrims() { trims_.clear(); }
@@ -46,6 +55,7 @@ class SimDesktop : public Desktop {
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 
  private:
   Window* find(WindowHandle window);
@@ -53,6 +63,9 @@ class SimDesktop : public Desktop {
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
+  std::int32_t screenWidth_ = 1024;
+  std::int32_t screenHeight_ = 768;
+  std::uint32_t screenBackground_ = 0x808000;
 };
 
 }  // namespace pairlink

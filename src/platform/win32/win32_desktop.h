@@ -13,6 +13,8 @@ class Win32Desktop : public Desktop {
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
+  // In win32_capture.cpp.
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 };
 
 }  // namespace pairlink

@@ -1,0 +1,35 @@
+#include <algorithm>
+
+#include "platform/sim/sim_desktop.h"
+
+namespace pairlink {
+
+void SimDesktop::setScreen(std::int32_t width, std::int32_t height, std::uint32_t background) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+  screenBackground_ = background;
+}
+
+SimPicture SimDesktop::screenPicture() const {
+  SimPicture screen(screenWidth_, screenHeight_, screenBackground_);
+  for (const Window& w : windows_) {
+    if (!w.alive) continue;
+    for (std::int32_t y = std::max(w.rect.top, 0); y < std::min(w.rect.bottom, screenHeight_);
+         ++y) {
+      for (std::int32_t x = std::max(w.rect.left, 0); x < std::min(w.rect.right, screenWidth_);
+           ++x) {
+        screen.set(x, y, w.picture.at(x - w.rect.left, y - w.rect.top));
+      }
+    }
+  }
+  return screen;
+}
+
+std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
+  if (handle == 0) return screenPicture().bmpBytes(screenWidth_, screenHeight_);
+  const Window* w = find(handle);
+  if (!w) return {};
+  return w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+}
+
+}  // namespace pairlink

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pairlink {
+
+// The pixels of a simulated window or screen as colour values (red + 256 *
+// green + 65536 * blue), top row first. Pixels outside read as black and
+// cannot be written.
+class SimPicture {
+ public:
+  SimPicture() = default;
+  SimPicture(std::int32_t width, std::int32_t height, std::uint32_t colour = 0);
+
+  std::int32_t width() const { return width_; }
+  std::int32_t height() const { return height_; }
+  std::uint32_t at(std::int32_t x, std::int32_t y) const;
+  void set(std::int32_t x, std::int32_t y, std::uint32_t colour);
+
+  // The top-left width x height of this picture as a 24-bit BMP, what lies
+  // beyond it black.
+  std::vector<std::uint8_t> bmpBytes(std::int32_t width, std::int32_t height) const;
+
+ private:
+  bool contains(std::int32_t x, std::int32_t y) const;
+
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::vector<std::uint32_t> colours_;
+};
+
+}  // namespace pairlink

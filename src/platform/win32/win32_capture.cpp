@@ -1,0 +1,74 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/bmp_layout.h"
+#include "platform/win32/scoped_win.h"
+#include "platform/win32/win32_desktop.h"
+
+namespace pairlink {
+
+namespace {
+
+// The system palette as a logical palette, through which a palette display's
+// colours are read.
+HPALETTE systemPalette(HDC screen) {
+  struct {
+    LOGPALETTE header;
+    PALETTEENTRY more[255];
+  } palette{};
+  palette.header.palVersion = 0x300;
+  palette.header.palNumEntries =
+      static_cast<WORD>(GetSystemPaletteEntries(screen, 0, 256, palette.header.palPalEntry));
+  return CreatePalette(&palette.header);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Win32Desktop::captureWindowBmp(WindowHandle window) {
+  HWND hwnd = reinterpret_cast<HWND>(window);
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  if (!hwnd) {
+    width = GetSystemMetrics(SM_CXSCREEN);
+    height = GetSystemMetrics(SM_CYSCREEN);
+  } else {
+    if (!IsWindow(hwnd)) return {};
+    RECT rect{};
+    if (!GetWindowRect(hwnd, &rect)) return {};
+    width = rect.right - rect.left;
+    height = rect.bottom - rect.top;
+  }
+  std::vector<std::uint8_t> bytes = bmp::blank24(width, height);
+  if (bytes.empty()) return {};
+
+  const win32::ScopedReleaseDC source(hwnd, hwnd ? GetWindowDC(hwnd) : GetDC(nullptr));
+  if (!source) return {};
+  const win32::AutoDeleteDC memory(CreateCompatibleDC(source));
+  const win32::AutoDeleteObject<HBITMAP> bitmap(CreateCompatibleBitmap(source, width, height));
+  if (!memory || !bitmap) return {};
+  {
+    const win32::ScopedSelectObject selected(memory, bitmap);
+    if (!BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY)) return {};
+  }
+
+  const bool paletteDisplay = (GetDeviceCaps(source, RASTERCAPS) & RC_PALETTE) != 0;
+  const win32::AutoDeleteObject<HPALETTE> palette(paletteDisplay ? systemPalette(source) : nullptr);
+  const win32::ScopedSelectPalette paletteSelected(memory, palette);
+  if (palette) RealizePalette(memory);
+
+  // The bytes already carry the same header; the conversion only asks for it.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  const int rows = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height),
+                             &bytes[bmp::kHeadersSize], &info, DIB_RGB_COLORS);
+  if (rows != height) return {};
+  return bytes;
+}
+
+}  // namespace pairlink

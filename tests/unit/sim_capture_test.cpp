@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "board/image.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace pairlink {
+namespace {
+
+Image load(const ByteString& bytes) {
+  Image image;
+  image.loadBmp(bytes);
+  return image;
+}
+
+TEST(SimCapture, WindowGivesItsOwnPixelsAtItsRectangleSize) {
+  SimDesktop desktop;
+  const WindowHandle window = desktop.openWindow("game", {100, 50, 130, 70});
+  desktop.window(window).picture.set(0, 0, 0x010203);
+  desktop.window(window).picture.set(29, 19, 0x040506);
+
+  const Image picture = load(desktop.captureWindowBmp(window));
+  ASSERT_EQ(picture.depth(), 24);
+  EXPECT_EQ(picture.width(), 30);
+  EXPECT_EQ(picture.height(), 20);
+  EXPECT_EQ(picture.getPixel(0, 0), 0x010203u);
+  EXPECT_EQ(picture.getPixel(29, 19), 0x040506u);
+  EXPECT_EQ(picture.getPixel(1, 0), 0u);
+
+  desktop.closeWindow(window);
+  EXPECT_TRUE(desktop.captureWindowBmp(window).empty());
+  EXPECT_TRUE(desktop.captureWindowBmp(0x4711).empty());
+}
+
+TEST(SimCapture, ScreenShowsTheWindowsOverTheBackgroundLaterOnTop) {
+  SimDesktop desktop;
+  desktop.setScreen(200, 100, 0x0000FF);
+  const WindowHandle lower = desktop.openWindow("lower", {10, 10, 60, 40});
+  const WindowHandle upper = desktop.openWindow("upper", {50, 30, 250, 90});
+  desktop.window(lower).picture = SimPicture(50, 30, 0x00FF00);
+  desktop.window(upper).picture = SimPicture(200, 60, 0xFF0000);
+  const WindowHandle closed = desktop.openWindow("closed", {0, 0, 5, 5});
+  desktop.window(closed).picture = SimPicture(5, 5, 0x123456);
+  desktop.closeWindow(closed);
+
+  const Image screen = load(desktop.captureWindowBmp(0));
+  ASSERT_EQ(screen.width(), 200);
+  ASSERT_EQ(screen.height(), 100);
+  struct Case {
+    std::int32_t x, y;
+    Colour colour;
+  };
+  for (const Case& c : {Case{0, 0, 0x0000FF}, Case{10, 10, 0x00FF00}, Case{49, 39, 0x00FF00},
+                        Case{50, 30, 0xFF0000}, Case{59, 39, 0xFF0000}, Case{199, 89, 0xFF0000},
+                        Case{199, 90, 0x0000FF}, Case{4, 4, 0x0000FF}}) {
+    EXPECT_EQ(screen.getPixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace pairlink

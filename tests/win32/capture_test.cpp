@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/image.h"
+#include "painted_window.h"
+#include "platform/win32/win32_desktop.h"
+#include "test_window.h"
+
+namespace pairlink {
+namespace {
+
+using testing::PaintedWindow;
+using testing::patternColour;
+
+WindowHandle handleOf(HWND hwnd) { return reinterpret_cast<WindowHandle>(hwnd); }
+
+// The first client pixel whose captured colour is not the painted one, as
+// "x,y"; empty when all of them match. `at` is where client pixel (0, 0) lies
+// in the picture.
+std::string firstMismatch(const Image& picture, POINT at, int clientWidth, int clientHeight) {
+  for (int y = 0; y < clientHeight; ++y) {
+    for (int x = 0; x < clientWidth; ++x) {
+      if (picture.getPixel(at.x + x, at.y + y) != patternColour(x, y)) {
+        return std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return {};
+}
+
+// Captures until the painted pixels have reached the display (the X server
+// shows them a little after the window paints), at most about two seconds.
+Image captureWhenPainted(Desktop& desktop, WindowHandle window, POINT at, int width, int height) {
+  Image picture;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    testing::pumpMessages();
+    picture.loadBmp(desktop.captureWindowBmp(window));
+    if (firstMismatch(picture, at, width, height).empty()) break;
+    Sleep(50);
+  }
+  return picture;
+}
+
+TEST(Win32Capture, WindowIsCapturedWholeAtItsRectangle) {
+  const RECT rect{400, 300, 700, 520};
+  PaintedWindow window("pairlink capture", rect);
+  Win32Desktop desktop;
+  const POINT client = window.clientOffset();
+  RECT clientRect;
+  GetClientRect(window.hwnd(), &clientRect);
+  ASSERT_GT(clientRect.right, 200);
+  ASSERT_GT(clientRect.bottom, 150);
+
+  const Image picture = captureWhenPainted(desktop, handleOf(window.hwnd()), client,
+                                           clientRect.right, clientRect.bottom);
+  ASSERT_EQ(picture.depth(), 24);
+  EXPECT_EQ(picture.width(), 300);
+  EXPECT_EQ(picture.height(), 220);
+  // Every client pixel sits at its offset from the rectangle's top-left corner.
+  EXPECT_EQ(firstMismatch(picture, client, clientRect.right, clientRect.bottom), "");
+
+  // The same picture lies on the screen at the window rectangle: pixel (0, 0)
+  // of the capture is the rectangle's top-left corner, frame included.
+  const Image screen = captureWhenPainted(desktop, 0, {rect.left + client.x, rect.top + client.y},
+                                          clientRect.right, clientRect.bottom);
+  ASSERT_EQ(screen.depth(), 24);
+  EXPECT_EQ(screen.width(), GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(screen.height(), GetSystemMetrics(SM_CYSCREEN));
+  int differing = 0;
+  for (int y = 0; y < 220; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      differing += picture.getPixel(x, y) != screen.getPixel(rect.left + x, rect.top + y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(Win32Capture, ScreenIsCapturedAtItsSize) {
+  Win32Desktop desktop;
+  Image screen;
+  ASSERT_TRUE(screen.loadBmp(desktop.captureWindowBmp(0)));
+  EXPECT_EQ(screen.depth(), 24);
+  EXPECT_EQ(screen.width(), 1024);
+  EXPECT_EQ(screen.height(), 768);
+}
+
+TEST(Win32Capture, HandleThatIsNotAWindowGivesNoBytes) {
+  Win32Desktop desktop;
+  PaintedWindow window("pairlink closed capture", {400, 300, 500, 400});
+  const WindowHandle closed = handleOf(window.hwnd());
+  ASSERT_FALSE(desktop.captureWindowBmp(closed).empty());
+  window.destroy();
+  EXPECT_TRUE(desktop.captureWindowBmp(closed).empty());
+}
+
+}  // namespace
+}  // namespace pairlink
