@@ -1,0 +1,66 @@
+#include "board/classify.h"
+
+#include <algorithm>
+
+#include "texts.h"
+
+namespace pairlink {
+
+void captureGameWindow(CaptureContext& context) {
+  const WindowHandle window = context.desktop.findWindowByTitle(texts::kGameWindowTitle);
+  context.gameWindow.store(window);
+  context.captureImage.loadBmp(context.desktop.captureWindowBmp(window));
+  context.board.resetTileTypes();
+}
+
+void classifyBoard(CaptureContext& context) {
+  Board& board = context.board;
+  ClassificationMemo memo;
+  for (std::int32_t row = 1; row <= board.rows(); ++row) {
+    for (std::int32_t column = 1; column <= board.columns(); ++column) {
+      const std::int32_t index = Board::linearIndex({column, row});
+      const TileFingerprint fingerprint = cutTile(context, {column, row}, memo);
+      if (fingerprint == board.blankFingerprint()) {
+        board.setType(index, 0);
+        board.setFingerprint(index, fingerprint);
+      } else {
+        assignTileType(board, index, fingerprint, memo);
+      }
+    }
+  }
+}
+
+TileFingerprint cutTile(CaptureContext& context, CellPos pos, ClassificationMemo& memo) {
+  const Image& capture = context.captureImage;
+  Image tile;
+  TileFingerprint fingerprint;
+  if (tile.create(kTileWidth, kTileHeight, capture.depth())) {
+    // Only the part of the tile inside the capture is copied; the rest stays
+    // black, as pixels outside a picture read.
+    const Point origin = tileOrigin(pos);
+    const std::int32_t left = std::max(origin.x, 0);
+    const std::int32_t top = std::max(origin.y, 0);
+    const std::int32_t right = std::min(origin.x + kTileWidth, capture.width());
+    const std::int32_t bottom = std::min(origin.y + kTileHeight, capture.height());
+    if (left < right && top < bottom) {
+      capture.copyRect(left, top, right - left, bottom - top, tile, left - origin.x,
+                       top - origin.y);
+    }
+    fingerprint = tile.exportBmp();
+  }
+  Board& board = context.board;
+  if (board.blankFingerprint().empty() && memo.isBlankCandidate(fingerprint, kBlankThreshold)) {
+    board.setBlankFingerprint(fingerprint);
+  }
+  return fingerprint;
+}
+
+void assignTileType(Board& board, std::int32_t index, const TileFingerprint& fingerprint,
+                    ClassificationMemo& memo) {
+  const std::optional<TileType> earlier = memo.typeOf(fingerprint);
+  board.setType(index, earlier ? *earlier : board.takeNextTileType());
+  board.setFingerprint(index, fingerprint);
+  if (!earlier) memo.remember(board, index);
+}
+
+}  // namespace pairlink

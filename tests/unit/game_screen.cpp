@@ -1,0 +1,48 @@
+#include "game_screen.h"
+
+#include "board/classify.h"
+#include "texts.h"
+
+namespace pairlink::testing {
+
+namespace {
+
+constexpr std::uint32_t kPalette[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00,
+                                      0xFF0000, 0x00FFFF, 0xFF00FF, 0x808080};
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u);
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h;
+}
+
+}  // namespace
+
+void paintTile(SimPicture& window, CellPos pos, std::uint32_t picture) {
+  const Point origin = tileOrigin(pos);
+  for (std::int32_t dy = 0; dy < kTileHeight; ++dy) {
+    for (std::int32_t dx = 0; dx < kTileWidth; ++dx) {
+      const std::uint32_t noise = mix(picture, static_cast<std::uint32_t>(dy * kTileWidth + dx));
+      window.set(origin.x + dx, origin.y + dy, kPalette[noise % 8]);
+    }
+  }
+  // The number itself, so that no two pictures are alike.
+  window.set(origin.x, origin.y, picture & 0xFFFFFF);
+}
+
+void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour) {
+  const Point origin = tileOrigin(pos);
+  for (std::int32_t dy = 0; dy < kTileHeight; ++dy) {
+    for (std::int32_t dx = 0; dx < kTileWidth; ++dx) {
+      window.set(origin.x + dx, origin.y + dy, colour);
+    }
+  }
+}
+
+WindowHandle openGameWindow(SimDesktop& desktop, Rect rect) {
+  return desktop.openWindow(std::string(texts::kGameWindowTitle), rect);
+}
+
+}  // namespace pairlink::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace pairlink::testing {
+
+// Paints the tile of `pos` in a picture of the game window: a detailed picture,
+// one of eight colours at each pixel, different for every `picture` number and
+// far from plain.
+void paintTile(SimPicture& window, CellPos pos, std::uint32_t picture);
+
+// Paints the tile of `pos` in one colour: a blank candidate.
+void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour);
+
+// Opens the game window, titled as the game titles it, 800 x 600 and black.
+WindowHandle openGameWindow(SimDesktop& desktop, Rect rect = {200, 100, 1000, 700});
+
+}  // namespace pairlink::testing
