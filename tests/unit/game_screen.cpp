@@ -1,6 +1,7 @@
 #include "game_screen.h"
 
 #include "board/classify.h"
+#include "board/image.h"
 #include "texts.h"
 
 namespace pairlink::testing {
@@ -21,6 +22,34 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 void paintTile(SimPicture& window, CellPos pos, std::uint32_t picture) {
+  // A figure with a dark outline and shading on a light background, like the
+  // game's own tiles; its colours and size vary with the picture number.
+  const Point origin = tileOrigin(pos);
+  const std::uint32_t figure = mix(picture, 1);
+  const double rx = 8.0 + picture % 5;
+  const double ry = 10.0 + picture / 5 % 5;
+  for (std::int32_t dy = 0; dy < kTileHeight; ++dy) {
+    for (std::int32_t dx = 0; dx < kTileWidth; ++dx) {
+      const double u = (dx - 13) / rx;
+      const double v = (dy - 15) / ry;
+      const double r = u * u + v * v;
+      std::uint32_t colour = colourOf(240, 232, 200 + dy % 3);
+      if (r < 0.8) {
+        const auto shade = static_cast<std::uint32_t>(40 * r);
+        colour = colourOf(static_cast<std::uint8_t>(figure - shade),
+                          static_cast<std::uint8_t>((figure >> 8) + 2 * dy),
+                          static_cast<std::uint8_t>((figure >> 16) + 3 * dx));
+      } else if (r < 1.0) {
+        colour = colourOf(20, 20, 30);
+      }
+      window.set(origin.x + dx, origin.y + dy, colour);
+    }
+  }
+  // The number itself, so that no two pictures are alike.
+  window.set(origin.x, origin.y, picture & 0xFFFFFF);
+}
+
+void paintNoiseTile(SimPicture& window, CellPos pos, std::uint32_t picture) {
   const Point origin = tileOrigin(pos);
   for (std::int32_t dy = 0; dy < kTileHeight; ++dy) {
     for (std::int32_t dx = 0; dx < kTileWidth; ++dx) {
@@ -28,7 +57,6 @@ void paintTile(SimPicture& window, CellPos pos, std::uint32_t picture) {
       window.set(origin.x + dx, origin.y + dy, kPalette[noise % 8]);
     }
   }
-  // The number itself, so that no two pictures are alike.
   window.set(origin.x, origin.y, picture & 0xFFFFFF);
 }
 

@@ -8,9 +8,12 @@
 namespace pairlink::testing {
 
 // Paints the tile of `pos` in a picture of the game window: a detailed picture,
-// one of eight colours at each pixel, different for every `picture` number and
-// far from plain.
+// different for every `picture` number and far from plain.
 void paintTile(SimPicture& window, CellPos pos, std::uint32_t picture);
+
+// Like paintTile, but every pixel one of eight colours at random: the hardest
+// kind of picture for the compressor.
+void paintNoiseTile(SimPicture& window, CellPos pos, std::uint32_t picture);
 
 // Paints the tile of `pos` in one colour: a blank candidate.
 void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour);
