@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
+#include "board/classify.h"
 #include "board/image.h"
 #include "painted_window.h"
 #include "platform/win32/win32_desktop.h"
 #include "test_window.h"
+#include "texts.h"
 
 namespace pairlink {
 namespace {
@@ -92,6 +95,23 @@ TEST(Win32Capture, HandleThatIsNotAWindowGivesNoBytes) {
   ASSERT_FALSE(desktop.captureWindowBmp(closed).empty());
   window.destroy();
   EXPECT_TRUE(desktop.captureWindowBmp(closed).empty());
+}
+
+TEST(Win32Capture, GameWindowIsFoundByItsTitleAndCapturedWhole) {
+  const std::string title(texts::kGameWindowTitle);
+  PaintedWindow window(title.c_str(), {330, 10, 1010, 620});
+  Win32Desktop desktop;
+  Board board;
+  board.takeNextTileType();
+  Image captureImage;
+  std::atomic<WindowHandle> gameWindow{0};
+  CaptureContext context{desktop, board, captureImage, gameWindow};
+
+  captureGameWindow(context);
+  EXPECT_EQ(gameWindow.load(), handleOf(window.hwnd()));
+  EXPECT_EQ(captureImage.width(), 680);
+  EXPECT_EQ(captureImage.height(), 610);
+  EXPECT_EQ(board.nextTileType(), 0);
 }
 
 }  // namespace

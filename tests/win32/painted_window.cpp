@@ -6,41 +6,43 @@ namespace pairlink::testing {
 
 namespace {
 
+LRESULT CALLBACK paintedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    // A top-down 32-bit DIB of the whole client area.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = patternColour(x, y);
+        // DIB pixels are 0xRRGGBB; colour values are 0xBBGGRR.
+        pixels[static_cast<std::size_t>(y) * width + x] =
+            (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+      }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info,
+                      DIB_RGB_COLORS);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
 const char* registerClass() {
   static const char* name = [] {
     WNDCLASSA wc{};
-    wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-      if (message == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        RECT client;
-        GetClientRect(hwnd, &client);
-        const int width = client.right;
-        const int height = client.bottom;
-        // A top-down 32-bit DIB of the whole client area.
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y) {
-          for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = patternColour(x, y);
-            // DIB pixels are 0xRRGGBB; colour values are 0xBBGGRR.
-            pixels[static_cast<std::size_t>(y) * width + x] =
-                (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-          }
-        }
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info,
-                          DIB_RGB_COLORS);
-        EndPaint(hwnd, &ps);
-        return 0;
-      }
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-    };
+    wc.lpfnWndProc = paintedWindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "PairlinkPaintedWindow";
     RegisterClassA(&wc);
