@@ -132,7 +132,7 @@ TEST(Image, ExportLengthFollowsTheRowStride) {
   }
 }
 
-TEST(Image, FailedCreateLeavesTheImageEmpty) {
+TEST(Image, CreateWithUnknownDepthOrBadSizeLeavesTheImageEmpty) {
   struct Case {
     std::int32_t width, height, depth;
   };
