@@ -1,0 +1,76 @@
+#include "screen_render.h"
+
+#include "input/reference_patches.h"
+#include "tile_art.h"
+
+namespace pairlink::gamesim {
+
+namespace {
+
+// The whole stored picture, the last column and row that are never compared
+// included.
+void drawPatch(Canvas& canvas, const ReferencePatch& patch) {
+  for (std::int32_t j = 0; j < patch.storedHeight(); ++j) {
+    for (std::int32_t i = 0; i < patch.storedWidth(); ++i) {
+      canvas.setRgb(patch.x + i, patch.y + j, patch.rgbAt(i, j));
+    }
+  }
+}
+
+void drawTile(Canvas& canvas, CellPos cell, TileType kind) {
+  const PixelRect rect = tileRect(cell);
+  const TileArt art = tileArt(kind);
+  for (std::int32_t y = 0; y < rect.height; ++y) {
+    for (std::int32_t x = 0; x < rect.width; ++x)
+      canvas.setRgb(rect.x + x, rect.y + y, art.rgbAt(x, y));
+  }
+}
+
+// A ring two pixels wide in the gaps around the tile: the tile's own pixels
+// stay as they are, so a capture taken mid-selection still classifies it.
+void drawSelection(Canvas& canvas, CellPos cell) {
+  const PixelRect t = tileRect(cell);
+  canvas.fill({t.x - 2, t.y - 2, t.width + 4, 2}, kSelectionColour);
+  canvas.fill({t.x - 2, t.y + t.height, t.width + 4, 2}, kSelectionColour);
+  canvas.fill({t.x - 2, t.y, 2, t.height}, kSelectionColour);
+  canvas.fill({t.x + t.width, t.y, 2, t.height}, kSelectionColour);
+}
+
+void drawReadyScreen(Canvas& canvas) {
+  canvas.fill(kReadyBanner, kReadyBannerColour);
+  drawPatch(canvas, readyPatch2);
+  canvas.fill(kReadyButton, kReadyButtonColour);
+  drawPatch(canvas, readyPatch1);
+}
+
+void drawRound(const Game& game, Canvas& canvas) {
+  const Board& board = game.board();
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const TileType kind = board.cell(index).type;
+    if (kind != 0) drawTile(canvas, Board::positionOf(index), kind);
+  }
+  if (game.selection()) drawSelection(canvas, *game.selection());
+  canvas.fill(kTimeBar, kTimeBarColour);
+  drawPatch(canvas, roundPatch1);
+  drawPatch(canvas, roundPatch2);
+  canvas.fill(kReshuffleSpot, kReshuffleColour);
+}
+
+}  // namespace
+
+void renderScreen(const Game& game, Canvas& canvas) {
+  canvas.fill({0, 0, canvas.width(), canvas.height()}, kBackgroundColour);
+  switch (game.screen()) {
+    case Screen::Ready:
+      drawReadyScreen(canvas);
+      break;
+    case Screen::Round:
+      drawRound(game, canvas);
+      break;
+    case Screen::RoundOver:
+      canvas.fill(kRoundOverPlate, kRoundOverColour);
+      break;
+  }
+}
+
+}  // namespace pairlink::gamesim

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "canvas.h"
+#include "game.h"
+
+namespace pairlink::gamesim {
+
+// Draws the game's current screen over the whole canvas, in picture
+// coordinates. The ready screen shows the two ready references and the ready
+// button; a round shows the two round references, the tiles and the reshuffle
+// spot; the round-over screen shows neither pair of references.
+void renderScreen(const Game& game, Canvas& canvas);
+
+}  // namespace pairlink::gamesim

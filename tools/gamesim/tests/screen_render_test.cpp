@@ -1,0 +1,165 @@
+#include "screen_render.h"
+
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "input/reference_patches.h"
+#include "tile_art.h"
+
+namespace pairlink::gamesim {
+namespace {
+
+using pairlink::testing::boardFromPicture;
+
+// Whether the compared rectangle of the patch shows exactly its stored pixels.
+bool shows(const Canvas& canvas, const ReferencePatch& patch) {
+  for (std::int32_t j = 0; j < patch.height; ++j) {
+    for (std::int32_t i = 0; i < patch.width; ++i) {
+      if (canvas.rgbAt(patch.x + i, patch.y + j) != patch.rgbAt(i, j)) return false;
+    }
+  }
+  return true;
+}
+
+bool tileShows(const Canvas& canvas, CellPos cell, TileType kind) {
+  const PixelRect r = tileRect(cell);
+  const TileArt art = tileArt(kind);
+  for (std::int32_t y = 0; y < r.height; ++y) {
+    for (std::int32_t x = 0; x < r.width; ++x) {
+      const std::uint32_t expected = kind == 0 ? kBackgroundColour : art.rgbAt(x, y);
+      if (canvas.rgbAt(r.x + x, r.y + y) != expected) return false;
+    }
+  }
+  return true;
+}
+
+Canvas render(const Game& game) {
+  Canvas canvas(kDefaultWidth, kDefaultHeight);
+  renderScreen(game, canvas);
+  return canvas;
+}
+
+Point centreOf(PixelRect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+TEST(ScreenRender, EachScreenShowsItsOwnReferencesOnly) {
+  GameSetup setup;
+  setup.fixedBoard = boardFromPicture("ab\n\n...c");
+  Game game(setup);
+  game.start();
+  const Canvas ready = render(game);
+  game.press(centreOf(kReadyButton));
+  const Canvas round = render(game);
+  game.press(centreOf(kReshuffleSpot));
+  Game over(GameSetup{.fixedBoard = Board{}, .startInRound = true});
+  over.start();
+  const Canvas roundOver = render(over);
+
+  struct Case {
+    const char* screen;
+    const Canvas& canvas;
+    bool ready, round;
+  };
+  for (const Case& c : {Case{"ready", ready, true, false}, Case{"round", round, false, true},
+                        Case{"over", roundOver, false, false}}) {
+    EXPECT_EQ(shows(c.canvas, readyPatch1), c.ready) << c.screen;
+    EXPECT_EQ(shows(c.canvas, readyPatch2), c.ready) << c.screen;
+    EXPECT_EQ(shows(c.canvas, roundPatch1), c.round) << c.screen;
+    EXPECT_EQ(shows(c.canvas, roundPatch2), c.round) << c.screen;
+  }
+  // The whole stored pictures are drawn, their last column and row too.
+  EXPECT_EQ(ready.rgbAt(readyPatch1.x + 3, readyPatch1.y + 2), readyPatch1.rgbAt(3, 2));
+  EXPECT_EQ(round.rgbAt(roundPatch2.x + 5, roundPatch2.y + 3), roundPatch2.rgbAt(5, 3));
+}
+
+TEST(ScreenRender, ARoundShowsEachTileAtItsGridRectangleAndNothingElseThere) {
+  GameSetup setup;
+  setup.fixedBoard = boardFromPicture("ab\n\n...c\n\n\n\n\n\n\n\n..................d");
+  setup.startInRound = true;
+  Game game(setup);
+  game.start();
+  const Canvas canvas = render(game);
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    EXPECT_TRUE(tileShows(canvas, cell, game.board().type(cell))) << index;
+  }
+  // The gaps are the empty cells' flat colour.
+  EXPECT_EQ(canvas.rgbAt(tileRect({1, 1}).x + kTileWidth, tileRect({1, 1}).y), kBackgroundColour);
+  EXPECT_EQ(canvas.rgbAt(tileRect({19, 11}).x, tileRect({19, 11}).y - 1), kBackgroundColour);
+}
+
+TEST(ScreenRender, ASelectedTileKeepsEveryPixelOfItsRectangle) {
+  GameSetup setup;
+  setup.fixedBoard = boardFromPicture("\n\nab.a");
+  setup.startInRound = true;
+  Game game(setup);
+  game.start();
+  const Canvas before = render(game);
+  const PixelRect r = tileRect({2, 3});
+  game.press(centreOf(r));
+  ASSERT_EQ(game.selection(), (CellPos{2, 3}));
+  const Canvas after = render(game);
+
+  int changedOutside = 0;
+  for (std::int32_t y = r.y - 3; y < r.y + r.height + 3; ++y) {
+    for (std::int32_t x = r.x - 3; x < r.x + r.width + 3; ++x) {
+      if (r.contains({x, y})) {
+        ASSERT_EQ(after.rgbAt(x, y), before.rgbAt(x, y)) << x << "," << y;
+      } else {
+        changedOutside += after.rgbAt(x, y) != before.rgbAt(x, y);
+      }
+    }
+  }
+  EXPECT_GT(changedOutside, 0);
+  EXPECT_TRUE(tileShows(after, {1, 3}, 'a'));
+  EXPECT_TRUE(tileShows(after, {4, 3}, 'a'));
+}
+
+TEST(ScreenLayout, ButtonsHoldTheClickedClientPointsForUsualFramesAndKeepOffTheGrid) {
+  const PixelRect grid{14, 185, 597 - 14 + 1, 564 - 185 + 1};
+  auto overlaps = [](PixelRect a, PixelRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  auto storedRect = [](const ReferencePatch& p) {
+    return PixelRect{p.x, p.y, p.storedWidth(), p.storedHeight()};
+  };
+  for (const Point frame : {Point{0, 0}, Point{3, 22}, Point{4, 23}, Point{8, 31}, Point{30, 40}}) {
+    EXPECT_TRUE(kReadyButton.contains({647 + frame.x, 563 + frame.y})) << frame.x << "," << frame.y;
+    EXPECT_TRUE(kReshuffleSpot.contains({652 + frame.x, 199 + frame.y}))
+        << frame.x << "," << frame.y;
+  }
+  const PixelRect ready1 = storedRect(readyPatch1);
+  EXPECT_TRUE(kReadyButton.contains({ready1.x, ready1.y}));
+  EXPECT_TRUE(kReadyButton.contains({ready1.x + ready1.width - 1, ready1.y + ready1.height - 1}));
+  for (const PixelRect r : {kReadyButton, kReshuffleSpot}) {
+    EXPECT_FALSE(overlaps(r, grid));
+    for (const ReferencePatch* p : {&readyPatch2, &roundPatch1, &roundPatch2}) {
+      EXPECT_FALSE(overlaps(r, storedRect(*p)));
+    }
+    EXPECT_LE(r.x + r.width, kDefaultWidth);
+    EXPECT_LE(r.y + r.height, kDefaultHeight);
+  }
+}
+
+TEST(ScreenLayout, FindsTheCellUnderAPoint) {
+  struct Case {
+    Point at;
+    std::optional<CellPos> cell;
+  };
+  const Case cases[] = {
+      {{14, 185}, CellPos{1, 1}},    {{39, 214}, CellPos{1, 1}}, {{40, 185}, std::nullopt},
+      {{39, 215}, std::nullopt},     {{13, 200}, std::nullopt},  {{572, 535}, CellPos{19, 11}},
+      {{597, 564}, CellPos{19, 11}}, {{603, 540}, std::nullopt}, {{20, 570}, std::nullopt},
+      {{45, 220}, CellPos{2, 2}},    {{44, 219}, std::nullopt},  {{-5, -5}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cellAt(c.at), c.cell) << c.at.x << "," << c.at.y;
+
+  // The tool clicks at window point (31c - 2, 34r + 163): always on the tile.
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    EXPECT_EQ(cellAt({31 * cell.column - 2, 34 * cell.row + 163}), cell) << index;
+  }
+}
+
+}  // namespace
+}  // namespace pairlink::gamesim
