@@ -1,0 +1,18 @@
+#include "injected_input.h"
+
+namespace pairlink::e2e {
+
+void clickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+void clickHeldAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  Sleep(50);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+}  // namespace pairlink::e2e
