@@ -58,5 +58,6 @@ int main(int argc, char* argv[]) {
 
   Game game(setup);
   SimWindow window(game, log, options);
+  if (!window.isOpen()) return fail("cannot open the game's window");
   return window.run();
 }

@@ -51,6 +51,7 @@ SimWindow::SimWindow(Game& game, LogFile& log, const Options& options)
                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, options.left,
                           options.top, options.width, options.height, nullptr, nullptr,
                           GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd_) return;
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SimWindow::windowProc));
   GetWindowRect(hwnd_, &windowRect_);
@@ -74,6 +75,7 @@ SimWindow::SimWindow(Game& game, LogFile& log, const Options& options)
 }
 
 SimWindow::~SimWindow() {
+  if (!pictureDc_) return;
   SelectObject(pictureDc_, previousBitmap_);
   DeleteObject(picture_);
   DeleteDC(pictureDc_);

@@ -24,6 +24,7 @@ class SimWindow {
   SimWindow(const SimWindow&) = delete;
   SimWindow& operator=(const SimWindow&) = delete;
 
+  bool isOpen() const { return hwnd_ != nullptr; }
   // Runs the window until it is closed; the exit code.
   int run();
 
