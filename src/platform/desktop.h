@@ -32,6 +32,22 @@ struct ProcessEntry {
   std::string exeName;
 };
 
+// One keyboard event as SendInput takes it (an INPUT record of the keyboard
+// kind; the fields not named here are zero).
+struct KeyboardInput {
+  std::uint16_t virtualKey = 0;
+  std::uint16_t scanCode = 0;
+  std::uint32_t flags = 0;
+  std::uint32_t time = 0;
+  friend bool operator==(const KeyboardInput&, const KeyboardInput&) = default;
+};
+
+// A waitable timer; 0 means none.
+using TimerHandle = std::uintptr_t;
+
+// How a wait on a timer that also wakes for the thread's messages ended.
+enum class WaitResult { timerSignalled, messageArrived, failed };
+
 // Process id meaning "this program's own process".
 inline constexpr std::int32_t kOwnProcess = -1;
 
@@ -64,6 +80,31 @@ class Desktop {
   // The running processes in the order a system snapshot lists them; empty
   // when no snapshot could be taken.
   virtual std::vector<ProcessEntry> processSnapshot() = 0;
+  // Input injection and timing.
+  virtual void sendKeyboardInput(const KeyboardInput& input) = 0;
+  // MapVirtualKeyA(key, 0): the scan code of a virtual key.
+  virtual std::uint32_t scanCodeOf(std::uint32_t virtualKey) = 0;
+  // mouse_event(flags, dx, dy, 0, 0).
+  virtual void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;
+  virtual void setCursorPos(Point screen) = 0;
+  virtual std::uint32_t doubleClickTime() = 0;
+  // Milliseconds since the system started, wrapping at 2^32.
+  virtual std::uint32_t tickCount() = 0;
+  // Gives `window` the keyboard focus by attaching this thread's input to the
+  // thread that created it for the SetFocus call.
+  virtual void focusWindow(WindowHandle window) = 0;
+  // A one-shot timer due after `dueTime` (100-ns units; negative is relative to
+  // now, as the system reads it); 0 when it could not be created or set.
+  virtual TimerHandle startWaitableTimer(std::int64_t dueTime) = 0;
+  // Waits until the timer is signalled or input or a message for this thread
+  // arrives (wake mask 0xFF).
+  virtual WaitResult waitForTimerOrMessage(TimerHandle timer) = 0;
+  virtual void closeTimer(TimerHandle timer) = 0;
+  // Dispatches the thread's queued messages until the queue is empty or WM_QUIT
+  // is next, which stays queued for the main loop.
+  virtual void processPendingMessages() = 0;
+  // Blocks the thread; dispatches nothing.
+  virtual void sleep(std::uint32_t ms) = 0;
 };
 
 }  // namespace pairlink

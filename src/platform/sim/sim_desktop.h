@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/desktop.h"
 #include "platform/sim/sim_picture.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_event.h"
 
 namespace pairlink {
 
@@ -57,6 +60,35 @@ class SimDesktop : public Desktop {
   std::vector<ProcessEntry> processSnapshot() override;
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 
+  // Input and timing: a virtual clock and a log of every action with its time.
+  // A wait that dispatches messages runs what falls due on the clock, in order;
+  // a sleep only moves the clock.
+  enum class TimerFault { none, cannotStart, waitFails };
+  SimClock& clock() { return clock_; }
+  const std::vector<SimEvent>& events() const { return events_; }
+  void clearEvents() { events_.clear(); }
+  Point cursor() const { return cursor_; }
+  // A key-down of `virtualKey` queues `notify` on the clock, as a registered
+  // hotkey's notification.
+  void addHotkey(std::uint16_t virtualKey, SimClock::Work notify);
+  void setDoubleClickTime(std::uint32_t ms) { doubleClickTime_ = ms; }
+  // Sets what the tick count reads now; it goes on from there with the clock.
+  void setTickCount(std::uint32_t ms);
+  void setTimerFault(TimerFault fault) { timerFault_ = fault; }
+
+  void sendKeyboardInput(const KeyboardInput& input) override;
+  std::uint32_t scanCodeOf(std::uint32_t virtualKey) override;
+  void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+  void setCursorPos(Point screen) override;
+  std::uint32_t doubleClickTime() override { return doubleClickTime_; }
+  std::uint32_t tickCount() override;
+  void focusWindow(WindowHandle window) override;
+  TimerHandle startWaitableTimer(std::int64_t dueTime) override;
+  WaitResult waitForTimerOrMessage(TimerHandle timer) override;
+  void closeTimer(TimerHandle timer) override;
+  void processPendingMessages() override;
+  void sleep(std::uint32_t ms) override;
+
  private:
   Window* find(WindowHandle window);
 
@@ -66,6 +98,18 @@ class SimDesktop : public Desktop {
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;
+
+  void log(SimAction action);
+
+  SimClock clock_;
+  std::vector<SimEvent> events_;
+  Point cursor_;
+  std::map<std::uint16_t, SimClock::Work> hotkeys_;
+  std::uint32_t doubleClickTime_ = 500;
+  std::uint32_t tickAtStart_ = 0;
+  TimerFault timerFault_ = TimerFault::none;
+  std::map<TimerHandle, SimTime> waitableTimers_;
+  TimerHandle lastWaitableTimer_ = 0;
 };
 
 }  // namespace pairlink

@@ -15,6 +15,20 @@ class Win32Desktop : public Desktop {
   std::vector<ProcessEntry> processSnapshot() override;
   // In win32_capture.cpp.
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
+
+  // Input and timing (win32_input.cpp).
+  void sendKeyboardInput(const KeyboardInput& input) override;
+  std::uint32_t scanCodeOf(std::uint32_t virtualKey) override;
+  void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+  void setCursorPos(Point screen) override;
+  std::uint32_t doubleClickTime() override;
+  std::uint32_t tickCount() override;
+  void focusWindow(WindowHandle window) override;
+  TimerHandle startWaitableTimer(std::int64_t dueTime) override;
+  WaitResult waitForTimerOrMessage(TimerHandle timer) override;
+  void closeTimer(TimerHandle timer) override;
+  void processPendingMessages() override;
+  void sleep(std::uint32_t ms) override;
 };
 
 }  // namespace pairlink

@@ -1,0 +1,100 @@
+#include <limits>
+
+#include "platform/fatal_error.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace pairlink {
+
+void SimDesktop::log(SimAction action) { events_.push_back({clock_.now(), std::move(action)}); }
+
+void SimDesktop::addHotkey(std::uint16_t virtualKey, SimClock::Work notify) {
+  hotkeys_[virtualKey] = std::move(notify);
+}
+
+void SimDesktop::setTickCount(std::uint32_t ms) {
+  tickAtStart_ = ms - static_cast<std::uint32_t>(clock_.now() / simMs(1));
+}
+
+void SimDesktop::sendKeyboardInput(const KeyboardInput& input) {
+  log(input);
+  constexpr std::uint32_t kKeyUp = 0x0002;
+  const auto hotkey = hotkeys_.find(input.virtualKey);
+  if (hotkey != hotkeys_.end() && (input.flags & kKeyUp) == 0) {
+    clock_.post(clock_.now(), hotkey->second);
+  }
+}
+
+std::uint32_t SimDesktop::scanCodeOf(std::uint32_t virtualKey) {
+  // The function keys F1 to F10 and the arrow keys of a US keyboard; 0, as the
+  // system answers, for a key without a translation.
+  if (virtualKey >= 0x70 && virtualKey <= 0x79) return 0x3B + (virtualKey - 0x70);
+  switch (virtualKey) {
+    case 0x25:
+      return 0x4B;
+    case 0x26:
+      return 0x48;
+    case 0x27:
+      return 0x4D;
+    case 0x28:
+      return 0x50;
+    default:
+      return 0;
+  }
+}
+
+void SimDesktop::mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+  log(SimMouseEvent{flags, dx, dy});
+}
+
+void SimDesktop::setCursorPos(Point screen) {
+  log(SimCursorMove{screen});
+  cursor_ = screen;
+}
+
+std::uint32_t SimDesktop::tickCount() {
+  return tickAtStart_ + static_cast<std::uint32_t>(clock_.now() / simMs(1));
+}
+
+void SimDesktop::focusWindow(WindowHandle window) { log(SimFocus{window}); }
+
+TimerHandle SimDesktop::startWaitableTimer(std::int64_t dueTime) {
+  log(SimTimerStart{dueTime});
+  if (timerFault_ == TimerFault::cannotStart) return 0;
+  if (dueTime >= 0) fatalError("the simulated desktop has only relative timers");
+  // The longest due times run past the end of the clock: such a timer never fires.
+  constexpr SimTime kNever = std::numeric_limits<SimTime>::max();
+  const SimTime wait = dueTime == std::numeric_limits<std::int64_t>::min() ? kNever : -dueTime;
+  const TimerHandle timer = ++lastWaitableTimer_;
+  waitableTimers_[timer] = wait > kNever - clock_.now() ? kNever : clock_.now() + wait;
+  return timer;
+}
+
+WaitResult SimDesktop::waitForTimerOrMessage(TimerHandle timer) {
+  const auto found = waitableTimers_.find(timer);
+  if (timerFault_ == TimerFault::waitFails || found == waitableTimers_.end()) {
+    return WaitResult::failed;
+  }
+  const SimTime timerDue = found->second;
+  const std::optional<SimTime> workDue = clock_.nextDue();
+  if (workDue && *workDue <= timerDue) {
+    clock_.advanceTo(*workDue);
+    return WaitResult::messageArrived;
+  }
+  clock_.advanceTo(timerDue);
+  return WaitResult::timerSignalled;
+}
+
+void SimDesktop::closeTimer(TimerHandle timer) {
+  if (waitableTimers_.erase(timer) == 0) {
+    fatalError("the simulated desktop has no timer " + std::to_string(timer));
+  }
+}
+
+void SimDesktop::processPendingMessages() { clock_.runDue(); }
+
+void SimDesktop::sleep(std::uint32_t ms) {
+  log(SimSleep{ms});
+  clock_.advanceBy(simMs(ms));
+}
+
+}  // namespace pairlink

@@ -1,0 +1,92 @@
+#include <windows.h>
+
+#include "platform/win32/win32_desktop.h"
+
+namespace pairlink {
+
+namespace {
+
+HANDLE toHandle(TimerHandle timer) { return reinterpret_cast<HANDLE>(timer); }
+
+// Wakes for keyboard input, mouse moves and buttons, posted, timer, paint and
+// sent messages and hotkeys: QS_KEY through QS_HOTKEY.
+constexpr DWORD kWakeMask = 0xFF;
+
+}  // namespace
+
+void Win32Desktop::sendKeyboardInput(const KeyboardInput& key) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key.virtualKey;
+  input.ki.wScan = key.scanCode;
+  input.ki.dwFlags = key.flags;
+  input.ki.time = key.time;
+  input.ki.dwExtraInfo = 0;
+  SendInput(1, &input, sizeof(INPUT));
+}
+
+std::uint32_t Win32Desktop::scanCodeOf(std::uint32_t virtualKey) {
+  return MapVirtualKeyA(virtualKey, 0);
+}
+
+void Win32Desktop::mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+  mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
+}
+
+void Win32Desktop::setCursorPos(Point screen) { SetCursorPos(screen.x, screen.y); }
+
+std::uint32_t Win32Desktop::doubleClickTime() { return GetDoubleClickTime(); }
+
+std::uint32_t Win32Desktop::tickCount() { return GetTickCount(); }
+
+void Win32Desktop::focusWindow(WindowHandle window) {
+  const HWND hwnd = reinterpret_cast<HWND>(window);
+  const DWORD windowThread = GetWindowThreadProcessId(hwnd, nullptr);
+  AttachThreadInput(GetCurrentThreadId(), windowThread, TRUE);
+  SetFocus(hwnd);
+  AttachThreadInput(GetCurrentThreadId(), windowThread, FALSE);
+}
+
+TimerHandle Win32Desktop::startWaitableTimer(std::int64_t dueTime) {
+  HANDLE timer = CreateWaitableTimerA(nullptr, FALSE, nullptr);
+  if (!timer) return 0;
+  LARGE_INTEGER due;
+  due.QuadPart = dueTime;
+  if (!SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+    CloseHandle(timer);
+    return 0;
+  }
+  return reinterpret_cast<TimerHandle>(timer);
+}
+
+WaitResult Win32Desktop::waitForTimerOrMessage(TimerHandle timer) {
+  const HANDLE handle = toHandle(timer);
+  switch (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, kWakeMask)) {
+    case WAIT_OBJECT_0:
+      return WaitResult::timerSignalled;
+    case WAIT_OBJECT_0 + 1:
+      return WaitResult::messageArrived;
+    default:
+      return WaitResult::failed;
+  }
+}
+
+void Win32Desktop::closeTimer(TimerHandle timer) { CloseHandle(toHandle(timer)); }
+
+void Win32Desktop::processPendingMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) break;
+    if (msg.message == WM_QUIT) {
+      // Posted by another thread between the two looks: leave it for the main loop.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void Win32Desktop::sleep(std::uint32_t ms) { Sleep(ms); }
+
+}  // namespace pairlink
