@@ -1,0 +1,276 @@
+#include "solver/pair_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "board_fixture.h"
+#include "input/input.h"
+#include "memory_panel.h"
+#include "platform/sim/sim_desktop.h"
+#include "segment_search.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Control = PairStepPanel::Control;
+using Events = std::vector<SimEvent>;
+using testing::boardFromPicture;
+using testing::MemoryPanel;
+
+// The events of one pair's clicks, the first at `at`: each a cursor move and a
+// left click at the same screen point, 10 ms apart with nothing dispatched.
+Events pairClicks(SimTime at, Point first, Point second) {
+  return {{at, SimCursorMove{first}},
+          {at, SimMouseEvent{kMouseLeftDown, first.x, first.y}},
+          {at, SimMouseEvent{kMouseLeftUp, first.x, first.y}},
+          {at, SimSleep{10}},
+          {at + simMs(10), SimCursorMove{second}},
+          {at + simMs(10), SimMouseEvent{kMouseLeftDown, second.x, second.y}},
+          {at + simMs(10), SimMouseEvent{kMouseLeftUp, second.x, second.y}}};
+}
+
+// The click point of a cell, from the game window's outer corner.
+Point clickPoint(const Rect& window, CellPos cell) {
+  return {window.left + 31 * cell.column - 2, window.top + 34 * cell.row + 163};
+}
+
+struct Tick {
+  SimDesktop desktop;
+  MemoryPanel panel;
+  Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
+  std::atomic<std::int32_t> stallCount{0};
+
+  void run(Board& board) { pairStep(board, desktop, panel, gameWindowRect, stallCount); }
+};
+
+TEST(FindCandidates, LaterCellsOfTheTypeInScanOrder) {
+  const Board board = boardFromPicture(
+      "AAB.A\n"
+      "A...B\n"
+      "..A");
+  const TileType a = 'A';
+  EXPECT_EQ(findCandidates(board, {2, 1}, a), (std::vector<CellPos>{{5, 1}, {1, 2}, {3, 3}}));
+  EXPECT_EQ(findCandidates(board, {3, 1}, 'B'), (std::vector<CellPos>{{5, 2}}));
+  EXPECT_EQ(findCandidates(board, {3, 3}, a), std::vector<CellPos>{});
+  // The type asked for, whatever the first cell holds.
+  EXPECT_EQ(findCandidates(board, {19, 11}, a), std::vector<CellPos>{});
+  EXPECT_EQ(findCandidates(board, {4, 1}, 'B'), (std::vector<CellPos>{{5, 2}}));
+}
+
+TEST(PairStep, RemovesTheFirstConnectablePairInScanOrder) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    CellPos first;
+    CellPos second;
+  };
+  const Case cases[] = {
+      {"the pair whose first cell comes first", "33\n55", {1, 1}, {2, 1}},
+      {"the earliest of two connectable candidates", "A.A\nA", {1, 1}, {3, 1}},
+      {"a first cell without a partner holds nothing up",
+       "A1A.BB\n"
+       "234",
+       {5, 1},
+       {6, 1}},
+      {"a pair joined by two corners", "\n\n\n\n..A#A", {3, 5}, {5, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = boardFromPicture(c.picture);
+    Board expected = board;
+    expected.clear(c.first);
+    expected.clear(c.second);
+    Tick tick;
+    tick.run(board);
+
+    const Rect window = tick.gameWindowRect.load();
+    EXPECT_EQ(tick.desktop.events(),
+              pairClicks(0, clickPoint(window, c.first), clickPoint(window, c.second)));
+    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+      ASSERT_EQ(board.cell(index).type, expected.cell(index).type) << "cell " << index;
+    }
+  }
+}
+
+TEST(PairStep, ClicksAtPointsFromTheGameWindowAndLeavesTheStallSignalsAlone) {
+  Board board = boardFromPicture("\n..A.A");
+  board.setFingerprint(Board::linearIndex({3, 2}), ByteString{1, 2, 3});
+  Tick tick;
+  tick.panel.title = texts::kTitleStalled;
+  tick.panel.clickTimerPeriod = 200;
+  tick.stallCount = 4;
+
+  tick.run(board);
+
+  EXPECT_EQ(tick.desktop.events(), pairClicks(0, {191, 281}, {253, 281}));
+  EXPECT_TRUE(board.isEmpty({3, 2}));
+  EXPECT_TRUE(board.isEmpty({5, 2}));
+  EXPECT_EQ(board.cell({3, 2}).fingerprint, (ByteString{1, 2, 3}));
+  EXPECT_EQ(tick.panel.title, texts::kTitleStalled);
+  EXPECT_EQ(tick.panel.clickTimerPeriod, 200);
+  EXPECT_TRUE(tick.panel.enabled.empty());
+  EXPECT_EQ(tick.stallCount, 4);
+  EXPECT_TRUE(tick.desktop.trims().empty());
+}
+
+TEST(PairStep, WithoutAPairSignalsAStallOnEveryTick) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    // Trims of the connection rules in one tick, before the stall's own.
+    std::size_t connectTrims;
+  };
+  const Case cases[] = {
+      {"empty board", "", 0},
+      // (1,1) and (3,1): b's downward and leftward rays end at tiles.
+      {"a pair that cannot connect", "A1A\n234", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = boardFromPicture(c.picture);
+    Tick tick;
+    tick.panel.clickTimerPeriod = 200;
+    tick.stallCount = -1;
+    for (std::int32_t round = 1; round <= 2; ++round) {
+      tick.desktop.clearTrims();
+      tick.run(board);
+      EXPECT_EQ(tick.stallCount, round - 1);
+      EXPECT_EQ(tick.panel.title, texts::kTitleStalled);
+      EXPECT_EQ(tick.desktop.trims(),
+                std::vector<SimDesktop::Trim>(c.connectTrims + 1, {kOwnProcess}));
+    }
+    EXPECT_EQ(tick.panel.clickTimerPeriod, 200);
+    EXPECT_TRUE(tick.panel.enabled.empty());
+    EXPECT_TRUE(tick.desktop.events().empty());
+  }
+}
+
+TEST(PairStep, WithoutAPairStopsClickingWhenAsked) {
+  Board board;
+  Tick tick;
+  tick.panel.stopWhenCleared = true;
+  tick.panel.clickTimerPeriod = 200;
+  tick.stallCount = 3;
+
+  tick.run(board);
+
+  EXPECT_EQ(tick.panel.clickTimerPeriod, 0);
+  EXPECT_EQ(tick.panel.enabled,
+            (std::vector<Control>{Control::instantButton, Control::secondsEdit,
+                                  Control::millisecondsEdit, Control::speedSlider}));
+  EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
+  EXPECT_EQ(tick.stallCount, 3);
+  EXPECT_TRUE(tick.desktop.trims().empty());
+  EXPECT_TRUE(tick.desktop.events().empty());
+}
+
+// A board that the rule clears completely. It is dealt by playing backwards:
+// from a full board, two tiles joined through the cells emptied so far are
+// taken away and given one type, until one cell is left, which stays empty.
+// Types repeat, so first cells meet several candidates; boards on which the
+// rule's greedy play (by the reference model) gets stuck are passed over.
+struct ClearableBoard {
+  Board board;
+  // The pairs in the order the rule removes them.
+  std::vector<std::pair<CellPos, CellPos>> removals;
+};
+
+std::vector<std::pair<CellPos, CellPos>> greedyRemovals(Board board) {
+  std::vector<std::pair<CellPos, CellPos>> removals;
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (std::int32_t i = 1; i <= Board::kCellCount && !removed; ++i) {
+      const CellPos a = Board::positionOf(i);
+      if (board.isEmpty(a)) continue;
+      const testing::SegmentSearch fromA(board, a);
+      for (std::int32_t j = i + 1; j <= Board::kCellCount && !removed; ++j) {
+        const CellPos b = Board::positionOf(j);
+        if (board.type(b) != board.type(a) || fromA.to(b) > 3) continue;
+        removals.push_back({a, b});
+        board.clear(a);
+        board.clear(b);
+        removed = true;
+      }
+    }
+  }
+  return removals;
+}
+
+// Deals the board; false when the backward play got stuck.
+bool dealClearable(Board& board, std::mt19937& random) {
+  Board play = testing::fullBoard();
+  std::vector<CellPos> left;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    left.push_back(Board::positionOf(index));
+  }
+  std::shuffle(left.begin(), left.end(), random);
+  play.clear(left.back());
+  left.pop_back();
+  for (TileType pair = 0; !left.empty(); ++pair) {
+    bool taken = false;
+    for (std::size_t i = 0; i < left.size() && !taken; ++i) {
+      const CellPos a = left[i];
+      const testing::SegmentSearch fromA(play, a);
+      for (std::size_t j = 0; j < left.size() && !taken; ++j) {
+        const CellPos b = left[j];
+        if (i == j || fromA.to(b) > 3) continue;
+        const TileType type = pair % 30 + 1;
+        board.setType(a, type);
+        board.setType(b, type);
+        play.clear(a);
+        play.clear(b);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));
+        taken = true;
+      }
+    }
+    if (!taken) return false;
+  }
+  return true;
+}
+
+ClearableBoard clearableBoard() {
+  for (unsigned seed = 1;; ++seed) {
+    std::mt19937 random(seed);
+    Board board;
+    if (!dealClearable(board, random)) continue;
+    auto removals = greedyRemovals(board);
+    if (removals.size() == Board::kCellCount / 2) return {board, removals};
+  }
+}
+
+TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
+  ClearableBoard clearable = clearableBoard();
+  Tick tick;
+  const Rect window{37, 12, 677, 572};
+  tick.gameWindowRect.store(window);
+  tick.panel.stopWhenCleared = true;
+  SimClock& clock = tick.desktop.clock();
+  const SimClock::TimerId clickTimer = clock.startTimer(120, [&] { tick.run(clearable.board); });
+  tick.panel.onPeriodSet = [&](std::int32_t ms) { clock.setTimerPeriod(clickTimer, ms); };
+
+  delay(tick.desktop, 60, kSeconds);
+
+  Events expected = {{0, SimTimerStart{-600000000}}};
+  SimTime at = 0;
+  for (const auto& [first, second] : clearable.removals) {
+    at += simMs(120);
+    for (const SimEvent& event :
+         pairClicks(at, clickPoint(window, first), clickPoint(window, second))) {
+      expected.push_back(event);
+    }
+  }
+  EXPECT_EQ(tick.desktop.events(), expected);
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    ASSERT_EQ(clearable.board.cell(index).type, 0) << "cell " << index;
+  }
+  EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
+  EXPECT_EQ(tick.panel.clickTimerPeriod, 0);
+  EXPECT_EQ(tick.stallCount, 0);
+}
+
+}  // namespace
+}  // namespace pairlink
