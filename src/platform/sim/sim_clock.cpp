@@ -51,11 +51,6 @@ std::optional<SimTime> SimClock::nextDue() const {
   return queue_[i].due;
 }
 
-bool SimClock::hasDueWork() const {
-  const std::optional<SimTime> due = nextDue();
-  return due && *due <= now_;
-}
-
 void SimClock::runDue() {
   for (std::size_t i = earliest(); i != queue_.size() && queue_[i].due <= now_; i = earliest()) {
     Entry& entry = queue_[i];

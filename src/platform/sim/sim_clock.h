@@ -34,7 +34,6 @@ class SimClock {
 
   // When the earliest queued work or timer tick is due, if anything is queued.
   std::optional<SimTime> nextDue() const;
-  bool hasDueWork() const;
   // Runs everything due by now, including what that work queues for now.
   void runDue();
 
