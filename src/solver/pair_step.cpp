@@ -25,13 +25,11 @@ void clickCell(Desktop& desktop, const Guarded<Rect>& gameWindowRect, CellPos ce
 
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type) {
   std::vector<CellPos> candidates;
-  for (std::int32_t row = 1; row <= board.rows(); ++row) {
-    for (std::int32_t column = 1; column <= board.columns(); ++column) {
-      const CellPos cell{column, row};
-      if (Board::linearIndex(cell) > Board::linearIndex(first) && board.type(cell) == type) {
-        candidates.push_back(cell);
-      }
-    }
+  // Scan order is increasing linear index, so the cells after `first` are
+  // those from the next index on.
+  const std::int32_t cellCount = board.columns() * board.rows();
+  for (std::int32_t index = Board::linearIndex(first) + 1; index <= cellCount; ++index) {
+    if (board.cell(index).type == type) candidates.push_back(Board::positionOf(index));
   }
   return candidates;
 }
