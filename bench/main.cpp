@@ -1,15 +1,27 @@
-// Runs the benchmarks and then states each one's time as a multiple of one
-// plain scan of the board's cells measured in the same run, a figure that
-// carries over between machines better than the times themselves.
+// Runs the benchmarks, then states each one's time as a multiple of a plain
+// yardstick measured in the same run (a memcpy, a scan of the board), a figure
+// that carries over between machines better than the times themselves.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr const char* kYardstick = "BM_ScanBoard";
+// Benchmarks whose names start with `prefix` are measured against `yardstick`.
+struct Yardstick {
+  std::string_view prefix;
+  const char* yardstick;
+  const char* meaning;
+};
+
+constexpr Yardstick kYardsticks[] = {
+    {"BM_Classify", "BM_MemcpyTileBytes", "one memcpy of the 209 tiles' bytes"},
+    {"BM_PairStep", "BM_ScanBoard", "one scan of the 209 cells"},
+    {"BM_IsRoundInProgress", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -17,38 +29,28 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime() * multiplierOf(run.time_unit);
+        seconds_[run.benchmark_name()] =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       }
     }
   }
 
   void printRatios() const {
-    const auto yardstick = times_.find(kYardstick);
-    if (yardstick == times_.end() || yardstick->second <= 0) return;
-    std::printf("\nTime as a multiple of one scan of the 209 cells (%s, %.1f ns):\n", kYardstick,
-                yardstick->second);
-    for (const auto& [name, time] : times_) {
-      if (name != kYardstick)
-        std::printf("  %-40s %12.1f\n", name.c_str(), time / yardstick->second);
+    for (const Yardstick& y : kYardsticks) {
+      const auto base = seconds_.find(y.yardstick);
+      if (base == seconds_.end() || base->second <= 0) continue;
+      std::printf("\nas a multiple of %s (%s, %.3f us):\n", y.meaning, y.yardstick,
+                  base->second * 1e6);
+      for (const auto& [name, seconds] : seconds_) {
+        if (name.rfind(y.prefix, 0) != 0) continue;
+        std::printf("  %-40s %10.1f us %10.1f x\n", name.c_str(), seconds * 1e6,
+                    seconds / base->second);
+      }
     }
   }
 
  private:
-  // Nanoseconds per unit.
-  static double multiplierOf(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kSecond:
-        return 1e9;
-      case benchmark::kMillisecond:
-        return 1e6;
-      case benchmark::kMicrosecond:
-        return 1e3;
-      default:
-        return 1;
-    }
-  }
-
-  std::map<std::string, double> times_;
+  std::map<std::string, double, std::less<>> seconds_;
 };
 
 }  // namespace
