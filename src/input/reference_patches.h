@@ -25,6 +25,11 @@ struct ReferencePatch {
   std::uint32_t rgbAt(std::int32_t i, std::int32_t j) const {
     return pixels[static_cast<std::size_t>(j * storedWidth() + i)];
   }
+  // The same pixel as a colour value: red + 256 x green + 65536 x blue.
+  std::uint32_t colourAt(std::int32_t i, std::int32_t j) const {
+    const std::uint32_t rgb = rgbAt(i, j);
+    return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+  }
   // The stored picture as 24-bit BMP bytes: "BM", bfOffBits 54, biSizeImage
   // stride x height, both resolutions 3780, bottom row first, zero row fill.
   ByteString storedBytes() const;

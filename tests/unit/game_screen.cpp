@@ -73,4 +73,12 @@ WindowHandle openGameWindow(SimDesktop& desktop, Rect rect) {
   return desktop.openWindow(std::string(texts::kGameWindowTitle), rect);
 }
 
+void paintPatch(SimPicture& window, const ReferencePatch& patch) {
+  for (std::int32_t j = 0; j < patch.height; ++j) {
+    for (std::int32_t i = 0; i < patch.width; ++i) {
+      window.set(patch.x + i, patch.y + j, patch.colourAt(i, j));
+    }
+  }
+}
+
 }  // namespace pairlink::testing

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "input/reference_patches.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace pairlink::testing {
@@ -17,6 +18,9 @@ void paintNoiseTile(SimPicture& window, CellPos pos, std::uint32_t picture);
 
 // Paints the tile of `pos` in one colour: a blank candidate.
 void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour);
+
+// Paints the compared pixels of a reference at its rectangle.
+void paintPatch(SimPicture& window, const ReferencePatch& patch);
 
 // Opens the game window, titled as the game titles it, 800 x 600 and black.
 WindowHandle openGameWindow(SimDesktop& desktop, Rect rect = {200, 100, 1000, 700});

@@ -1,48 +1,19 @@
 #include "painted_window.h"
 
+#include <windowsx.h>
+
+#include <utility>
+
 #include "test_window.h"
 
 namespace pairlink::testing {
 
 namespace {
 
-LRESULT CALLBACK paintedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    // A top-down 32-bit DIB of the whole client area.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const std::uint32_t c = patternColour(x, y);
-        // DIB pixels are 0xRRGGBB; colour values are 0xBBGGRR.
-        pixels[static_cast<std::size_t>(y) * width + x] =
-            (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-      }
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info,
-                      DIB_RGB_COLORS);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 const char* registerClass() {
   static const char* name = [] {
     WNDCLASSA wc{};
-    wc.lpfnWndProc = paintedWindowProc;
+    wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "PairlinkPaintedWindow";
     RegisterClassA(&wc);
@@ -60,10 +31,61 @@ std::uint32_t patternColour(int x, int y) {
   return red | green << 8 | blue << 16;
 }
 
-PaintedWindow::PaintedWindow(const char* title, RECT rect) {
-  hwnd_ = CreateWindowExA(0, registerClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left,
-                          rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
-                          nullptr, GetModuleHandleA(nullptr), nullptr);
+PaintedWindow::PaintedWindow(const char* title, RECT rect, ColourAt colourAt)
+    : colourAt_(std::move(colourAt)) {
+  hwnd_ = CreateWindowExA(0, registerClass(), title, WS_OVERLAPPEDWINDOW, rect.left, rect.top,
+                          rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintedWindow::windowProc));
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  repaint();
+}
+
+LRESULT CALLBACK PaintedWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<PaintedWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  switch (message) {
+    case WM_PAINT:
+      self->paint();
+      return 0;
+    case WM_LBUTTONDOWN:
+      self->leftPresses_.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+void PaintedWindow::paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const int width = client.right;
+  const int height = client.bottom;
+  // A top-down 32-bit DIB of the whole client area.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = colourAt_(x, y);
+      // DIB pixels are 0xRRGGBB; colour values are 0xBBGGRR.
+      pixels[static_cast<std::size_t>(y) * width + x] =
+          (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+  EndPaint(hwnd_, &ps);
+}
+
+void PaintedWindow::repaint() {
+  InvalidateRect(hwnd_, nullptr, FALSE);
   UpdateWindow(hwnd_);
   pumpMessages();
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pairlink::testing {
@@ -11,11 +12,15 @@ namespace pairlink::testing {
 // (red + 256 * green + 65536 * blue): different at every nearby pixel.
 std::uint32_t patternColour(int x, int y);
 
+// The colour a PaintedWindow shows at a client point, as a colour value.
+using ColourAt = std::function<std::uint32_t(int x, int y)>;
+
 // A visible top-level window of the test's own whose client area shows
-// patternColour at every pixel, painted on WM_PAINT.
+// `colourAt` (patternColour unless given) at every pixel, painted on WM_PAINT.
+// It records where the left button went down on it.
 class PaintedWindow {
  public:
-  PaintedWindow(const char* title, RECT rect);
+  PaintedWindow(const char* title, RECT rect, ColourAt colourAt = patternColour);
   ~PaintedWindow();
   PaintedWindow(const PaintedWindow&) = delete;
   PaintedWindow& operator=(const PaintedWindow&) = delete;
@@ -23,10 +28,19 @@ class PaintedWindow {
   HWND hwnd() const { return hwnd_; }
   // Where the client area's top-left pixel lies, relative to the window rectangle.
   POINT clientOffset() const;
+  // Paints the whole client area again now.
+  void repaint();
+  // Client points of the left button presses received so far.
+  const std::vector<POINT>& leftPresses() const { return leftPresses_; }
   void destroy();
 
  private:
+  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void paint();
+
   HWND hwnd_ = nullptr;
+  ColourAt colourAt_;
+  std::vector<POINT> leftPresses_;
 };
 
 }  // namespace pairlink::testing

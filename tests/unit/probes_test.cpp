@@ -1,0 +1,126 @@
+#include "input/probes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game_screen.h"
+#include "input/input.h"
+#include "platform/sim/sim_desktop.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Events = std::vector<SimEvent>;
+
+// The game window at (100, 40), its client area 4 right and 23 below the
+// rectangle's corner, 800 x 640 and black.
+constexpr Rect kGameRect{100, 40, 900, 680};
+
+struct GameScreen {
+  SimDesktop desktop;
+  std::atomic<WindowHandle> gameWindow{
+      desktop.openWindow(std::string(texts::kGameWindowTitle), kGameRect, {4, 23})};
+
+  SimPicture& picture() { return desktop.window(gameWindow).picture; }
+
+  void show(const ReferencePatch& patch) { testing::paintPatch(picture(), patch); }
+};
+
+// A left click held 50 ms at client point (647, 563) of the game window.
+Events readyClick() {
+  const Point at{kGameRect.left + 4 + 647, kGameRect.top + 23 + 563};
+  return {{0, SimCursorMove{at}},
+          {0, SimMouseEvent{kMouseLeftDown, 0, 0}},
+          {0, SimTimerStart{-500000}},
+          {simMs(50), SimMouseEvent{kMouseLeftUp, 0, 0}}};
+}
+
+TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
+  struct Case {
+    const char* name;
+    bool patch1;
+    bool patch2;
+    // A pixel painted over the screen after the patches, and its colour.
+    Point poke;
+    std::uint32_t pokeColour;
+    bool ready;
+  };
+  const std::uint32_t white = colourOf(0xFF, 0xFF, 0xFF);
+  const Case cases[] = {
+      {"the ready screen", true, true, {0, 0}, 0, true},
+      // #C88881 for #C88880: one level of blue.
+      {"one channel one level off", true, true, {648, 564}, colourOf(0xC8, 0x88, 0x81), false},
+      {"first patch missing", false, true, {0, 0}, 0, false},
+      {"second patch missing", true, false, {0, 0}, 0, false},
+      // The stored pictures hold a pixel beyond each rectangle; it is never compared.
+      {"right of the first rectangle", true, true, {650, 563}, white, true},
+      {"below the first rectangle", true, true, {647, 565}, white, true},
+      {"right of the second rectangle", true, true, {330, 67}, white, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameScreen screen;
+    if (c.patch1) screen.show(readyPatch1);
+    if (c.patch2) screen.show(readyPatch2);
+    if (c.pokeColour) screen.picture().set(c.poke.x, c.poke.y, c.pokeColour);
+    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow), c.ready);
+    EXPECT_EQ(screen.desktop.events(), c.ready ? readyClick() : Events{});
+  }
+}
+
+TEST(IsRoundInProgress, NeedsBothRoundPatchesAndClicksNothing) {
+  struct Case {
+    const char* name;
+    bool patch1;
+    bool patch2;
+    bool inProgress;
+  };
+  for (const Case& c : {Case{"both", true, true, true}, Case{"first only", true, false, false},
+                        Case{"second only", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    GameScreen screen;
+    if (c.patch1) screen.show(roundPatch1);
+    if (c.patch2) screen.show(roundPatch2);
+    EXPECT_EQ(isRoundInProgress(screen.desktop, screen.gameWindow), c.inProgress);
+    EXPECT_TRUE(screen.desktop.events().empty());
+  }
+}
+
+TEST(ScreenProbes, AMissingOrTooSmallPictureShowsNothing) {
+  // Closed: the capture is empty. Shrunken: the picture stops short of the
+  // rectangles. Either way no copy is made, and the untouched stored reference
+  // must not pass for the game's screen.
+  GameScreen closed;
+  closed.show(readyPatch1);
+  closed.show(readyPatch2);
+  closed.show(roundPatch1);
+  closed.show(roundPatch2);
+  closed.desktop.closeWindow(closed.gameWindow);
+  EXPECT_FALSE(pressReadyIfShown(closed.desktop, closed.gameWindow));
+  EXPECT_FALSE(isRoundInProgress(closed.desktop, closed.gameWindow));
+  EXPECT_TRUE(closed.desktop.events().empty());
+
+  SimDesktop desktop;
+  const std::atomic<WindowHandle> small{
+      desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
+  EXPECT_FALSE(pressReadyIfShown(desktop, small));
+  EXPECT_FALSE(isRoundInProgress(desktop, small));
+  EXPECT_TRUE(desktop.events().empty());
+}
+
+TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadAndTheClickGoesToTheScreenPoint) {
+  SimDesktop desktop;
+  // A window whose picture shows the ready screen, lying at the screen's corner.
+  const WindowHandle other = desktop.openWindow("other", {0, 0, 800, 640});
+  testing::paintPatch(desktop.window(other).picture, readyPatch1);
+  testing::paintPatch(desktop.window(other).picture, readyPatch2);
+  const std::atomic<WindowHandle> none{0};
+  EXPECT_TRUE(pressReadyIfShown(desktop, none));
+  ASSERT_FALSE(desktop.events().empty());
+  EXPECT_EQ(desktop.events().front(), (SimEvent{0, SimCursorMove{{647, 563}}}));
+}
+
+}  // namespace
+}  // namespace pairlink
