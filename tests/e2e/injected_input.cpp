@@ -2,6 +2,8 @@
 
 namespace pairlink::e2e {
 
+void parkCursor() { SetCursorPos(kParkedCursor.x, kParkedCursor.y); }
+
 void clickAt(POINT screen) {
   SetCursorPos(screen.x, screen.y);
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);

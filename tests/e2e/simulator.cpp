@@ -69,6 +69,7 @@ std::string writeBoardFile(const std::string& name, std::string_view picture) {
 }
 
 Simulator::Simulator(const std::vector<std::string>& args) : log_(tempFile(nextLogName())) {
+  parkCursor();
   std::string commandLine = inQuotes(simulatorPath()) + " --log " + inQuotes(log_.path());
   for (const std::string& arg : args) commandLine.append(" ").append(inQuotes(arg));
   STARTUPINFOA startup{};
@@ -83,6 +84,8 @@ Simulator::Simulator(const std::vector<std::string>& args) : log_(tempFile(nextL
   DWORD owner = 0;
   GetWindowThreadProcessId(window_, &owner);
   EXPECT_EQ(owner, process_.dwProcessId) << "the game's window belongs to another process";
+  const RECT r = rect();
+  EXPECT_FALSE(PtInRect(&r, kParkedCursor)) << "the window appeared under the parked pointer";
 }
 
 Simulator::~Simulator() {
@@ -129,6 +132,9 @@ Settled Simulator::press(POINT screen, bool held) {
   }
   const std::vector<std::string> lines = log_.lines();
   if (auto parsed = parsePressLine(lines[*pressAt])) settled.press = *parsed;
+  EXPECT_TRUE(settled.press.screen.x == screen.x && settled.press.screen.y == screen.y)
+      << "clicked at " << screen.x << "," << screen.y << " but the press came at "
+      << settled.press.screen.x << "," << settled.press.screen.y;
   settled.outcome.assign(lines.begin() + static_cast<std::ptrdiff_t>(*pressAt) + 1,
                          lines.begin() + static_cast<std::ptrdiff_t>(*boardAtLine));
   settled.board = boardAt(lines, *boardAtLine);
