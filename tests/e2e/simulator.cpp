@@ -69,6 +69,9 @@ std::string writeBoardFile(const std::string& name, std::string_view picture) {
 }
 
 Simulator::Simulator(const std::vector<std::string>& args) : log_(tempFile(nextLogName())) {
+  // Process ids, and so log names, recur in later runs: a log that an
+  // interrupted run left behind must not pass for this simulator's.
+  DeleteFileA(log_.path().c_str());
   parkCursor();
   std::string commandLine = inQuotes(simulatorPath()) + " --log " + inQuotes(log_.path());
   for (const std::string& arg : args) commandLine.append(" ").append(inQuotes(arg));
