@@ -66,8 +66,10 @@ int play(const char* screenshotPath) {
     return 1;
   }
   std::printf("found the game: process %u\n", static_cast<unsigned>(gameProcessId.load()));
-  if (pressReadyIfShown(desktop, gameWindow)) std::puts("pressed the ready button");
-  if (!waitFor(desktop, 20, [&] { return isRoundInProgress(desktop, gameWindow); })) {
+  if (!waitFor(desktop, 20, [&] {
+        if (pressReadyIfShown(desktop, gameWindow)) std::puts("pressed the ready button");
+        return isRoundInProgress(desktop, gameWindow);
+      })) {
     std::puts("no round began");
     return 1;
   }
@@ -80,43 +82,43 @@ int play(const char* screenshotPath) {
   std::atomic<std::int32_t> stallCount{0};
   DemoPanel panel;
   panel.stopWhenCleared = true;
-  panel.periodMs = 60;
 
-  const auto look = [&] {
+  // Each pass looks at the game afresh, as an F4 press does, and clicks until
+  // the model holds no pair. Clicks that the game did not take, which a fast
+  // player meets now and then, are caught by the next look.
+  bool screenshotTaken = screenshotPath == nullptr;
+  int tilesAtStart = -1;
+  for (int pass = 1; pass <= 40; ++pass) {
+    if (!isRoundInProgress(desktop, gameWindow)) {
+      std::puts("the round is over");
+      return 0;
+    }
     captureGameWindow(capture);
     classifyBoard(capture);
     gameWindowRect.store(desktop.windowRect(gameWindow));
-    std::printf("classified the board: %d tiles in %d classes\n", tilesLeft(board),
-                board.nextTileType());
-  };
-  look();
-  const int tilesAtStart = tilesLeft(board);
-  bool screenshotTaken = screenshotPath == nullptr;
-  for (int reshuffles = 0; panel.periodMs > 0;) {
-    const std::int32_t stallsBefore = stallCount;
-    pairStep(board, desktop, panel, gameWindowRect, stallCount);
-    if (!screenshotTaken && tilesLeft(board) <= tilesAtStart / 2) {
-      saveScreen(desktop, screenshotPath);
-      screenshotTaken = true;
+    const int tiles = tilesLeft(board);
+    if (tilesAtStart < 0) tilesAtStart = tiles;
+    std::printf("look %d: %d tiles in %d classes\n", pass, tiles, board.nextTileType());
+    panel.periodMs = 60;
+    while (panel.periodMs > 0) {
+      pairStep(board, desktop, panel, gameWindowRect, stallCount);
+      if (!screenshotTaken && tilesLeft(board) <= tilesAtStart / 2) {
+        saveScreen(desktop, screenshotPath);
+        screenshotTaken = true;
+      }
+      delay(desktop, panel.periodMs);
     }
-    if (stallCount != stallsBefore) {
+    if (tilesLeft(board) == tiles) {
       // The game also joins tiles along the lane outside the board, which the
       // tool's rules never use: a reshuffle gives the board a new chance.
-      if (++reshuffles > 20) {
-        std::puts("stalled");
-        return 1;
-      }
-      std::printf("no pair left for the tool's rules with %d tiles: reshuffling\n",
-                  tilesLeft(board));
+      std::puts("no pair for the tool's rules: reshuffling");
       moveCursorToClientPoint(desktop, gameWindow, 652, 199);
       mouseButtonAction(desktop, 1, 1);
-      delay(desktop, 300);
-      look();
     }
-    delay(desktop, panel.periodMs);
+    delay(desktop, 300);
   }
-  std::printf("cleared the board: %d tiles removed\n", tilesAtStart);
-  return 0;
+  std::puts("gave up");
+  return 1;
 }
 
 }  // namespace
