@@ -4,25 +4,7 @@
 
 #include <utility>
 
-#include "test_window.h"
-
 namespace pairlink::testing {
-
-namespace {
-
-const char* registerClass() {
-  static const char* name = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "PairlinkPaintedWindow";
-    RegisterClassA(&wc);
-    return wc.lpszClassName;
-  }();
-  return name;
-}
-
-}  // namespace
 
 std::uint32_t patternColour(int x, int y) {
   const auto red = static_cast<std::uint32_t>(x % 256);
@@ -32,13 +14,9 @@ std::uint32_t patternColour(int x, int y) {
 }
 
 PaintedWindow::PaintedWindow(const char* title, RECT rect, ColourAt colourAt)
-    : colourAt_(std::move(colourAt)) {
-  hwnd_ = CreateWindowExA(0, registerClass(), title, WS_OVERLAPPEDWINDOW, rect.left, rect.top,
-                          rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintedWindow::windowProc));
-  ShowWindow(hwnd_, SW_SHOWNORMAL);
+    : TestWindow(title, rect), colourAt_(std::move(colourAt)) {
+  SetWindowLongPtrA(hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintedWindow::windowProc));
   repaint();
 }
 
@@ -58,9 +36,9 @@ LRESULT CALLBACK PaintedWindow::windowProc(HWND hwnd, UINT message, WPARAM wPara
 
 void PaintedWindow::paint() {
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd_, &ps);
+  HDC dc = BeginPaint(hwnd(), &ps);
   RECT client;
-  GetClientRect(hwnd_, &client);
+  GetClientRect(hwnd(), &client);
   const int width = client.right;
   const int height = client.bottom;
   // A top-down 32-bit DIB of the whole client area.
@@ -81,28 +59,20 @@ void PaintedWindow::paint() {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-  EndPaint(hwnd_, &ps);
+  EndPaint(hwnd(), &ps);
 }
 
 void PaintedWindow::repaint() {
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  UpdateWindow(hwnd_);
-  pumpMessages();
-}
-
-PaintedWindow::~PaintedWindow() { destroy(); }
-
-void PaintedWindow::destroy() {
-  if (hwnd_) DestroyWindow(hwnd_);
-  hwnd_ = nullptr;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  UpdateWindow(hwnd());
   pumpMessages();
 }
 
 POINT PaintedWindow::clientOffset() const {
   RECT rect{};
-  GetWindowRect(hwnd_, &rect);
+  GetWindowRect(hwnd(), &rect);
   POINT origin{0, 0};
-  ClientToScreen(hwnd_, &origin);
+  ClientToScreen(hwnd(), &origin);
   return {origin.x - rect.left, origin.y - rect.top};
 }
 

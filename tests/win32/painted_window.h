@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "test_window.h"
+
 namespace pairlink::testing {
 
 // The colour that PaintedWindow shows at client point (x, y), as a colour value
@@ -18,27 +20,21 @@ using ColourAt = std::function<std::uint32_t(int x, int y)>;
 // A visible top-level window of the test's own whose client area shows
 // `colourAt` (patternColour unless given) at every pixel, painted on WM_PAINT.
 // It records where the left button went down on it.
-class PaintedWindow {
+class PaintedWindow : public TestWindow {
  public:
   PaintedWindow(const char* title, RECT rect, ColourAt colourAt = patternColour);
-  ~PaintedWindow();
-  PaintedWindow(const PaintedWindow&) = delete;
-  PaintedWindow& operator=(const PaintedWindow&) = delete;
 
-  HWND hwnd() const { return hwnd_; }
   // Where the client area's top-left pixel lies, relative to the window rectangle.
   POINT clientOffset() const;
   // Paints the whole client area again now.
   void repaint();
   // Client points of the left button presses received so far.
   const std::vector<POINT>& leftPresses() const { return leftPresses_; }
-  void destroy();
 
  private:
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void paint();
 
-  HWND hwnd_ = nullptr;
   ColourAt colourAt_;
   std::vector<POINT> leftPresses_;
 };
