@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <random>
 
+#include "memory_panel.h"
 #include "platform/sim/sim_desktop.h"
 #include "solver/pair_step.h"
 
 namespace pairlink {
 namespace {
 
-class BenchPanel : public PairStepPanel {
- public:
-  bool stopWhenClearedChecked() override { return false; }
-  void setClickTimerPeriod(std::int32_t) override {}
-  void enable(Control) override {}
-  void setTitle(std::string_view) override {}
-};
-
 struct Stepper {
   SimDesktop desktop;
-  BenchPanel panel;
+  testing::MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
   std::atomic<std::int32_t> stallCount{0};
 
