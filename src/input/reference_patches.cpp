@@ -1,6 +1,7 @@
 #include "input/reference_patches.h"
 
 #include "board/little_endian.h"
+#include "platform/bmp_layout.h"
 
 namespace pairlink {
 
@@ -46,7 +47,7 @@ const ReferencePatch roundPatch2{627, 199, 5, 3, kRound2};
 ByteString ReferencePatch::storedBytes() const {
   const std::int32_t w = storedWidth();
   const std::int32_t h = storedHeight();
-  const std::uint32_t stride = static_cast<std::uint32_t>((w * 24 + 31) / 32 * 4);
+  const auto stride = static_cast<std::uint32_t>(bmp::stride(static_cast<std::uint64_t>(w), 24));
   const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(h);
   ByteString out;
   out.reserve(54 + imageSize);
