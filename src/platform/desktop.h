@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,10 @@ using TimerHandle = std::uintptr_t;
 // How a wait on a timer that also wakes for the thread's messages ended.
 enum class WaitResult { timerSignalled, messageArrived, failed };
 
+// Message box results.
+inline constexpr std::int32_t kMessageBoxOk = 1;
+inline constexpr std::int32_t kMessageBoxTimedOut = 32000;
+
 // Process id meaning "this program's own process".
 inline constexpr std::int32_t kOwnProcess = -1;
 
@@ -62,8 +67,8 @@ class Desktop {
   // Top-level window whose title is exactly `title`, with no class given; 0 if none.
   virtual WindowHandle findWindowByTitle(std::string_view title) = 0;
   virtual bool isWindow(WindowHandle window) = 0;
-  // The outer rectangle; all zero when the query fails.
-  virtual Rect windowRect(WindowHandle window) = 0;
+  // The outer rectangle; nothing when the query fails.
+  virtual std::optional<Rect> windowRect(WindowHandle window) = 0;
   // Converts a client point to screen coordinates in place; the point is left
   // as the conversion leaves it when it fails.
   virtual bool clientToScreen(WindowHandle window, Point& point) = 0;
@@ -105,6 +110,21 @@ class Desktop {
   virtual void processPendingMessages() = 0;
   // Blocks the thread; dispatches nothing.
   virtual void sleep(std::uint32_t ms) = 0;
+
+  // RegisterHotKey(owner, id, modifiers, virtualKey): from then on the key
+  // raises the hotkey `id` on the owner's thread. False when the system refuses.
+  virtual bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                              std::uint32_t virtualKey) = 0;
+  // A modal message box; its modal loop keeps dispatching this thread's
+  // messages. With a time-out above 0 it closes by itself after that many
+  // milliseconds. Returns the box's result: kMessageBoxOk, or
+  // kMessageBoxTimedOut when it closed by itself.
+  virtual std::int32_t messageBox(WindowHandle owner, std::string_view text,
+                                  std::string_view caption, std::uint32_t style,
+                                  std::uint32_t timeoutMs) = 0;
+  // Whether the process runs with an elevated token (kOwnProcess: this
+  // program); nothing when the system refuses to say.
+  virtual std::optional<bool> isProcessElevated(std::int32_t processId) = 0;
 };
 
 }  // namespace pairlink

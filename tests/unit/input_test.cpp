@@ -79,10 +79,17 @@ TEST(PressKey, SendsOneKeyDownAndWaits) {
 
 TEST(PressKey, AnInjectedHotkeyRunsItsNotificationInsideTheKeysWait) {
   SimDesktop desktop;
+  const WindowHandle owner = desktop.openWindow("owner", {0, 0, 100, 100});
   std::optional<SimTime> notifiedAt;
-  desktop.addHotkey(kVirtualKeyF4, [&] { notifiedAt = desktop.clock().now(); });
+  std::int32_t notifiedId = 0;
+  desktop.window(owner).onHotkey = [&](std::int32_t id) {
+    notifiedAt = desktop.clock().now();
+    notifiedId = id;
+  };
+  ASSERT_TRUE(desktop.registerHotkey(owner, 33001, 0, kVirtualKeyF4));
   pressKey(desktop, 0, kVirtualKeyF4);
   EXPECT_EQ(notifiedAt, SimTime{0});
+  EXPECT_EQ(notifiedId, 33001);
   EXPECT_EQ(desktop.clock().now(), simMs(50));
 }
 

@@ -42,7 +42,7 @@ TEST(Win32Windows, AClosedWindowIsNoLongerAWindow) {
   const WindowHandle handle = handleOf(window);
   window.destroy();
   EXPECT_FALSE(desktop.isWindow(handle));
-  EXPECT_EQ(desktop.windowRect(handle), Rect{});
+  EXPECT_EQ(desktop.windowRect(handle), std::nullopt);
   EXPECT_EQ(desktop.findWindowByTitle("pairlink closing window"), 0u);
 }
 

@@ -95,7 +95,7 @@ int play(const char* screenshotPath) {
     }
     captureGameWindow(capture);
     classifyBoard(capture);
-    gameWindowRect.store(desktop.windowRect(gameWindow));
+    if (const auto rect = desktop.windowRect(gameWindow)) gameWindowRect.store(*rect);
     const int tiles = tilesLeft(board);
     if (tilesAtStart < 0) tilesAtStart = tiles;
     std::printf("look %d: %d tiles in %d classes\n", pass, tiles, board.nextTileType());

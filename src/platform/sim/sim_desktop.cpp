@@ -9,8 +9,13 @@ namespace pairlink {
 WindowHandle SimDesktop::openWindow(std::string title, Rect rect, Point clientOffset) {
   // Handles look like the system's: small multiples of 4, never 0.
   const WindowHandle handle = 0x10010 + 4 * windows_.size();
-  windows_.push_back({handle, std::move(title), rect, clientOffset, true,
-                      SimPicture(rect.right - rect.left, rect.bottom - rect.top)});
+  windows_.push_back({handle,
+                      std::move(title),
+                      rect,
+                      clientOffset,
+                      true,
+                      SimPicture(rect.right - rect.left, rect.bottom - rect.top),
+                      {}});
   return handle;
 }
 
@@ -39,9 +44,10 @@ WindowHandle SimDesktop::findWindowByTitle(std::string_view title) {
 
 bool SimDesktop::isWindow(WindowHandle handle) { return find(handle) != nullptr; }
 
-Rect SimDesktop::windowRect(WindowHandle handle) {
+std::optional<Rect> SimDesktop::windowRect(WindowHandle handle) {
   const Window* w = find(handle);
-  return w ? w->rect : Rect{};
+  if (!w) return std::nullopt;
+  return w->rect;
 }
 
 bool SimDesktop::clientToScreen(WindowHandle handle, Point& point) {
@@ -63,5 +69,10 @@ void SimDesktop::endProcess(std::uint32_t processId) {
 }
 
 std::vector<ProcessEntry> SimDesktop::processSnapshot() { return processes_; }
+
+std::optional<bool> SimDesktop::isProcessElevated(std::int32_t processId) {
+  const auto known = elevation_.find(processId);
+  return known == elevation_.end() ? std::optional<bool>(false) : known->second;
+}
 
 }  // namespace pairlink

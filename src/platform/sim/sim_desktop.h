@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/sim/sim_picture.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_event.h"
+#include "platform/sim/sim_picture.h"
 
 namespace pairlink {
 
@@ -27,6 +29,19 @@ class SimDesktop : public Desktop {
     // What the window shows, in picture coordinates (origin at the rectangle's
     // top-left corner); black and of the rectangle's size when opened.
     SimPicture picture;
+    // Receives the window's hotkey notifications, on the window's thread.
+    std::function<void(std::int32_t id)> onHotkey;
+  };
+
+  // A message box as it was shown, and when it closed.
+  struct MessageBox {
+    WindowHandle owner = 0;
+    std::string text;
+    std::string caption;
+    std::uint32_t style = 0;
+    std::uint32_t timeoutMs = 0;
+    SimTime shownAt = 0;
+    SimTime closedAt = 0;
   };
 
   struct Trim {
@@ -54,7 +69,7 @@ class SimDesktop : public Desktop {
 
   WindowHandle findWindowByTitle(std::string_view title) override;
   bool isWindow(WindowHandle window) override;
-  Rect windowRect(WindowHandle window) override;
+  std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
@@ -68,9 +83,15 @@ class SimDesktop : public Desktop {
   const std::vector<SimEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
   Point cursor() const { return cursor_; }
-  // A key-down of `virtualKey` queues `notify` on the clock, as a registered
-  // hotkey's notification.
-  void addHotkey(std::uint16_t virtualKey, SimClock::Work notify);
+  // Another program holds this key as its hotkey, so registering it fails.
+  void holdHotkeyElsewhere(std::uint32_t virtualKey) { hotkeysElsewhere_.push_back(virtualKey); }
+  // A box with a time-out stays open for that long, running what falls due
+  // meanwhile; one without is answered with OK at once.
+  const std::vector<MessageBox>& messageBoxes() const { return messageBoxes_; }
+  // What the elevation query answers for a process; not elevated by default.
+  void setElevation(std::int32_t processId, std::optional<bool> elevated) {
+    elevation_[processId] = elevated;
+  }
   void setDoubleClickTime(std::uint32_t ms) { doubleClickTime_ = ms; }
   // Sets what the tick count reads now; it goes on from there with the clock.
   void setTickCount(std::uint32_t ms);
@@ -88,8 +109,20 @@ class SimDesktop : public Desktop {
   void closeTimer(TimerHandle timer) override;
   void processPendingMessages() override;
   void sleep(std::uint32_t ms) override;
+  bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                      std::uint32_t virtualKey) override;
+  std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                          std::uint32_t style, std::uint32_t timeoutMs) override;
+  std::optional<bool> isProcessElevated(std::int32_t processId) override;
 
  private:
+  struct Hotkey {
+    WindowHandle owner = 0;
+    std::int32_t id = 0;
+    std::uint32_t modifiers = 0;
+    std::uint32_t virtualKey = 0;
+  };
+
   Window* find(WindowHandle window);
 
   std::vector<Window> windows_;
@@ -104,7 +137,10 @@ class SimDesktop : public Desktop {
   SimClock clock_;
   std::vector<SimEvent> events_;
   Point cursor_;
-  std::map<std::uint16_t, SimClock::Work> hotkeys_;
+  std::vector<Hotkey> hotkeys_;
+  std::vector<std::uint32_t> hotkeysElsewhere_;
+  std::vector<MessageBox> messageBoxes_;
+  std::map<std::int32_t, std::optional<bool>> elevation_;
   std::uint32_t doubleClickTime_ = 500;
   std::uint32_t tickAtStart_ = 0;
   TimerFault timerFault_ = TimerFault::none;

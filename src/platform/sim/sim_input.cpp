@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "platform/fatal_error.h"
@@ -7,8 +8,35 @@ namespace pairlink {
 
 void SimDesktop::log(SimAction action) { events_.push_back({clock_.now(), std::move(action)}); }
 
-void SimDesktop::addHotkey(std::uint16_t virtualKey, SimClock::Work notify) {
-  hotkeys_[virtualKey] = std::move(notify);
+bool SimDesktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                                std::uint32_t virtualKey) {
+  if (!find(owner)) return false;
+  const auto taken = [&](std::uint32_t key) { return key == virtualKey; };
+  if (std::ranges::any_of(hotkeysElsewhere_, taken)) return false;
+  for (const Hotkey& hotkey : hotkeys_) {
+    if (hotkey.virtualKey == virtualKey && hotkey.modifiers == modifiers) return false;
+  }
+  hotkeys_.push_back({owner, id, modifiers, virtualKey});
+  return true;
+}
+
+std::int32_t SimDesktop::messageBox(WindowHandle owner, std::string_view text,
+                                    std::string_view caption, std::uint32_t style,
+                                    std::uint32_t timeoutMs) {
+  const SimTime shownAt = clock_.now();
+  if (timeoutMs > 0) {
+    // The box's modal loop dispatches what falls due while it is open.
+    const SimTime closesAt = shownAt + simMs(timeoutMs);
+    for (std::optional<SimTime> due = clock_.nextDue(); due && *due <= closesAt;
+         due = clock_.nextDue()) {
+      clock_.advanceTo(*due);
+      clock_.runDue();
+    }
+    clock_.advanceTo(closesAt);
+  }
+  messageBoxes_.push_back(
+      {owner, std::string(text), std::string(caption), style, timeoutMs, shownAt, clock_.now()});
+  return timeoutMs > 0 ? kMessageBoxTimedOut : kMessageBoxOk;
 }
 
 void SimDesktop::setTickCount(std::uint32_t ms) {
@@ -18,9 +46,14 @@ void SimDesktop::setTickCount(std::uint32_t ms) {
 void SimDesktop::sendKeyboardInput(const KeyboardInput& input) {
   log(input);
   constexpr std::uint32_t kKeyUp = 0x0002;
-  const auto hotkey = hotkeys_.find(input.virtualKey);
-  if (hotkey != hotkeys_.end() && (input.flags & kKeyUp) == 0) {
-    clock_.post(clock_.now(), hotkey->second);
+  if ((input.flags & kKeyUp) != 0) return;
+  for (const Hotkey& hotkey : hotkeys_) {
+    // Only hotkeys without modifiers: the sim holds no modifier key down.
+    if (hotkey.virtualKey != input.virtualKey || hotkey.modifiers != 0) continue;
+    clock_.post(clock_.now(), [this, hotkey] {
+      Window* owner = find(hotkey.owner);
+      if (owner && owner->onHotkey) owner->onHotkey(hotkey.id);
+    });
   }
 }
 

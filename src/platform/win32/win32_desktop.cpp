@@ -19,10 +19,10 @@ WindowHandle Win32Desktop::findWindowByTitle(std::string_view title) {
 
 bool Win32Desktop::isWindow(WindowHandle window) { return IsWindow(toHwnd(window)) != FALSE; }
 
-Rect Win32Desktop::windowRect(WindowHandle window) {
+std::optional<Rect> Win32Desktop::windowRect(WindowHandle window) {
   RECT r{};
-  if (!GetWindowRect(toHwnd(window), &r)) return {};
-  return {r.left, r.top, r.right, r.bottom};
+  if (!GetWindowRect(toHwnd(window), &r)) return std::nullopt;
+  return Rect{r.left, r.top, r.right, r.bottom};
 }
 
 bool Win32Desktop::clientToScreen(WindowHandle window, Point& point) {

@@ -9,7 +9,7 @@ class Win32Desktop : public Desktop {
  public:
   WindowHandle findWindowByTitle(std::string_view title) override;
   bool isWindow(WindowHandle window) override;
-  Rect windowRect(WindowHandle window) override;
+  std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
@@ -29,6 +29,13 @@ class Win32Desktop : public Desktop {
   void closeTimer(TimerHandle timer) override;
   void processPendingMessages() override;
   void sleep(std::uint32_t ms) override;
+
+  // Hotkeys, message boxes and elevation (win32_session.cpp).
+  bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                      std::uint32_t virtualKey) override;
+  std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                          std::uint32_t style, std::uint32_t timeoutMs) override;
+  std::optional<bool> isProcessElevated(std::int32_t processId) override;
 };
 
 }  // namespace pairlink
