@@ -37,5 +37,61 @@ inline constexpr std::string_view kTitleRetryWait =
     "\xB5\xC8\xB4\xFD\xD6\xD8\xCA\xD4\xC1\xB4\xBD\xD3";
 // the game process is not running: 未启动游戏
 inline constexpr std::string_view kTitleGameNotRunning = "\xCE\xB4\xC6\xF4\xB6\xAF\xD3\xCE\xCF\xB7";
+// F4 found no usable speed: 速度设置无效
+inline constexpr std::string_view kTitleSpeedInvalid =
+    "\xCB\xD9\xB6\xC8\xC9\xE8\xD6\xC3\xCE\xDE\xD0\xA7";
+// F4 or a click tick found no game window: 未找到游戏窗口
+inline constexpr std::string_view kTitleNoGameWindow =
+    "\xCE\xB4\xD5\xD2\xB5\xBD\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA";
+// the start-up notice: 此版本BUG还尚未发现若有任何bug请反馈给我们！！
+inline constexpr std::string_view kNoticeText =
+    "\xB4\xCB\xB0\xE6\xB1\xBE"
+    "BUG\xBB\xB9\xC9\xD0\xCE\xB4\xB7\xA2\xCF\xD6\xC8\xF4\xD3\xD0\xC8\xCE\xBA\xCE"
+    "bug\xC7\xEB\xB7\xB4\xC0\xA1\xB8\xF8\xCE\xD2\xC3\xC7\xA3\xA1\xA3\xA1";
+// the start-up notice's caption: 2秒后阅读完毕自动消失
+inline constexpr std::string_view kNoticeCaption =
+    "2\xC3\xEB\xBA\xF3\xD4\xC4\xB6\xC1\xCD\xEA\xB1\xCF\xD7\xD4\xB6\xAF\xCF\xFB\xCA\xA7";
+// a notice's caption when none is given: 信息
+inline constexpr std::string_view kDefaultNoticeCaption = "\xD0\xC5\xCF\xA2";
+// unitsLabel: 秒消一对。 /  / 毫秒消一对。
+inline constexpr std::string_view kUnitsLabel =
+    "\xC3\xEB\xCF\xFB\xD2\xBB\xB6\xD4\xA1\xA3\r\n\r\n\xBA\xC1\xC3\xEB\xCF\xFB\xD2\xBB\xB6\xD4\xA1"
+    "\xA3";
+// stopWhenClearedCheck: 消完后自动停止
+inline constexpr std::string_view kStopWhenClearedCaption =
+    "\xCF\xFB\xCD\xEA\xBA\xF3\xD7\xD4\xB6\xAF\xCD\xA3\xD6\xB9";
+// keepAliveCheck: 防止断链
+inline constexpr std::string_view kKeepAliveCaption = "\xB7\xC0\xD6\xB9\xB6\xCF\xC1\xB4";
+// noteLabel: ps：纯模拟点击无后台，如未出现无解的情况几本无敌！
+inline constexpr std::string_view kNoteLabel =
+    "ps\xA3\xBA\xB4\xBF\xC4\xA3\xC4\xE2\xB5\xE3\xBB\xF7\xCE\xDE\xBA\xF3\xCC\xA8\xA3\xAC\xC8\xE7\xCE"
+    "\xB4\xB3\xF6\xCF\xD6\xCE\xDE\xBD\xE2\xB5\xC4\xC7\xE9\xBF\xF6\xBC\xB8\xB1\xBE\xCE\xDE\xB5\xD0"
+    "\xA3\xA1";
+// instantButton: 秒杀
+inline constexpr std::string_view kInstantCaption = "\xC3\xEB\xC9\xB1";
+// hintLabel: F4开始消，（如果要修改速度，请先停止消。） / 速度过快可能消得不完全，重新再点F4即可。
+inline constexpr std::string_view kHintLabel =
+    "F4\xBF\xAA\xCA\xBC\xCF\xFB\xA3\xAC\xA3\xA8\xC8\xE7\xB9\xFB\xD2\xAA\xD0\xDE\xB8\xC4\xCB\xD9\xB6"
+    "\xC8\xA3\xAC\xC7\xEB\xCF\xC8\xCD\xA3\xD6\xB9\xCF\xFB\xA1\xA3\xA3\xA9\r\n\xCB\xD9\xB6\xC8\xB9"
+    "\xFD\xBF\xEC\xBF\xC9\xC4\xDC\xCF\xFB\xB5\xC3\xB2\xBB\xCD\xEA\xC8\xAB\xA3\xAC\xD6\xD8\xD0\xC2"
+    "\xD4\xD9\xB5\xE3"
+    "F4\xBC\xB4\xBF\xC9\xA1\xA3";
+// autoRunButton while no supervisor runs: 开始
+inline constexpr std::string_view kAutoRunStart = "\xBF\xAA\xCA\xBC";
+// autoRunButton while the supervisor runs: 停止
+inline constexpr std::string_view kAutoRunStop = "\xCD\xA3\xD6\xB9";
+// captureButton: 抓图到文件
+inline constexpr std::string_view kCaptureCaption = "\xD7\xA5\xCD\xBC\xB5\xBD\xCE\xC4\xBC\xFE";
+// analyzeButton: 分析图块方阵
+inline constexpr std::string_view kAnalyzeCaption =
+    "\xB7\xD6\xCE\xF6\xCD\xBC\xBF\xE9\xB7\xBD\xD5\xF3";
+// testButton: 测试
+inline constexpr std::string_view kTestCaption = "\xB2\xE2\xCA\xD4";
+// the status bar's second panel: 问题与建议见使用说明
+inline constexpr std::string_view kStatusContact =
+    "\xCE\xCA\xCC\xE2\xD3\xEB\xBD\xA8\xD2\xE9\xBC\xFB\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7";
+// the status bar when F4 could not be registered: F4 热键被占用
+inline constexpr std::string_view kStatusHotkeyTaken =
+    "F4 \xC8\xC8\xBC\xFC\xB1\xBB\xD5\xBC\xD3\xC3";
 
 }  // namespace pairlink::texts

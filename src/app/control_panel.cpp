@@ -1,0 +1,97 @@
+#include "app/control_panel.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pairlink {
+
+template <typename Access>
+auto ControlPanel::onWindowThread(Access access) {
+  using Result = decltype(access());
+  if constexpr (std::is_void_v<Result>) {
+    widgets_.onWindowThread(access);
+  } else {
+    std::optional<Result> result;
+    widgets_.onWindowThread([&] { result = access(); });
+    // A hand-over that could not run (the window is gone) reads as the default.
+    return result.value_or(Result{});
+  }
+}
+
+WindowHandle ControlPanel::window() {
+  return onWindowThread([&] { return widgets_.window(); });
+}
+
+std::string ControlPanel::title() {
+  return onWindowThread([&] { return title_; });
+}
+
+void ControlPanel::setTitle(std::string_view title) {
+  onWindowThread([&] {
+    title_ = title;
+    widgets_.setTitle(title);
+  });
+}
+
+bool ControlPanel::isEnabled(Control control) {
+  return onWindowThread([&] { return widgets_.isEnabled(control); });
+}
+
+void ControlPanel::setEnabled(Control control, bool enabled) {
+  onWindowThread([&] { widgets_.setEnabled(control, enabled); });
+}
+
+std::string ControlPanel::text(Control control) {
+  return onWindowThread([&] { return widgets_.text(control); });
+}
+
+void ControlPanel::setText(Control control, std::string_view text) {
+  onWindowThread([&] {
+    widgets_.setText(control, text);
+    if (control == Control::millisecondsEdit) events_.onMillisecondsChanged();
+  });
+}
+
+bool ControlPanel::isChecked(Control control) {
+  return onWindowThread([&] { return widgets_.isChecked(control); });
+}
+
+std::int32_t ControlPanel::sliderPosition() {
+  return onWindowThread([&] { return widgets_.sliderPosition(); });
+}
+
+void ControlPanel::setSliderPosition(std::int32_t position) {
+  onWindowThread([&] { widgets_.setSliderPosition(std::clamp(position, kSliderMin, kSliderMax)); });
+}
+
+std::int32_t ControlPanel::timerPeriod(PanelTimer timer) {
+  return onWindowThread([&] { return periods_[static_cast<int>(timer)]; });
+}
+
+void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
+  onWindowThread([&] {
+    std::int32_t& stored = periods_[static_cast<int>(timer)];
+    if (periodMs == stored) return;
+    stored = std::max(periodMs, 0);
+    widgets_.runTimer(timer, stored);
+  });
+}
+
+void ControlPanel::setStatusText(std::string_view text) {
+  onWindowThread([&] { widgets_.setStatusText(text); });
+}
+
+void ControlPanel::enable(PairStepPanel::Control control) {
+  switch (control) {
+    case PairStepPanel::Control::instantButton:
+      return setEnabled(Control::instantButton, true);
+    case PairStepPanel::Control::secondsEdit:
+      return setEnabled(Control::secondsEdit, true);
+    case PairStepPanel::Control::millisecondsEdit:
+      return setEnabled(Control::millisecondsEdit, true);
+    case PairStepPanel::Control::speedSlider:
+      return setEnabled(Control::speedSlider, true);
+  }
+}
+
+}  // namespace pairlink

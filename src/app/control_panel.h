@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/panel_widgets.h"
+#include "solver/pair_step_panel.h"
+
+namespace pairlink {
+
+// The panel's properties with the rules the handlers count on, safe to use
+// from any thread: each access is carried out on the window's thread.
+// - A title read returns exactly the text last written.
+// - A timer period write equal to the current period does nothing; another
+//   value restarts the timer with it, a negative one is stored as 0 (stopped).
+// - A slider write is held to 1..1000 and raises no event.
+// - Every write of millisecondsEdit's text raises its text-changed event, even
+//   a write of the text it holds.
+class ControlPanel : public PairStepPanel {
+ public:
+  // The panel's own controls, not the pair step's narrower list.
+  using Control = pairlink::Control;
+
+  static constexpr std::int32_t kSliderMin = 1;
+  static constexpr std::int32_t kSliderMax = 1000;
+
+  ControlPanel(PanelWidgets& widgets, PanelEvents& events) : widgets_(widgets), events_(events) {}
+
+  WindowHandle window();
+  std::string title();
+  void setTitle(std::string_view title) override;
+  bool isEnabled(Control control);
+  void setEnabled(Control control, bool enabled);
+  std::string text(Control control);
+  void setText(Control control, std::string_view text);
+  bool isChecked(Control control);
+  std::int32_t sliderPosition();
+  void setSliderPosition(std::int32_t position);
+  std::int32_t timerPeriod(PanelTimer timer);
+  void setTimerPeriod(PanelTimer timer, std::int32_t periodMs);
+  void setStatusText(std::string_view text);
+
+  // The pair step's view.
+  bool stopWhenClearedChecked() override { return isChecked(Control::stopWhenClearedCheck); }
+  void setClickTimerPeriod(std::int32_t ms) override { setTimerPeriod(PanelTimer::click, ms); }
+  void enable(PairStepPanel::Control control) override;
+
+ private:
+  template <typename Access>
+  auto onWindowThread(Access access);
+
+  PanelWidgets& widgets_;
+  PanelEvents& events_;
+  // Touched only on the window's thread.
+  std::string title_;
+  std::int32_t periods_[2] = {0, 0};
+};
+
+}  // namespace pairlink

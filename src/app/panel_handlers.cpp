@@ -1,0 +1,104 @@
+#include "app/panel_handlers.h"
+
+#include "app/conversions.h"
+#include "input/input.h"
+#include "solver/pair_step.h"
+#include "texts.h"
+
+namespace pairlink {
+
+namespace {
+
+constexpr Control kSpeedControls[] = {Control::instantButton, Control::secondsEdit,
+                                      Control::millisecondsEdit, Control::speedSlider};
+
+}  // namespace
+
+PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& widgets)
+    : desktop_(desktop),
+      state_(state),
+      panel_(widgets, *this),
+      capture_{desktop, state.board, state.captureImage, state.gameWindow} {}
+
+void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
+  captureGameWindow(capture_);
+  classifyBoard(capture_);
+  if (id != state_.hotkeyId) return;
+  if (panel_.timerPeriod(PanelTimer::click) != 0) {
+    endClicking(texts::kTitleClickingEnded);
+  } else {
+    startClicking();
+  }
+}
+
+void PanelHandlers::startClicking() {
+  // Clicking into a window that is not there would click whatever lies at its
+  // old place on the user's desktop.
+  const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
+  if (!rect) return panel_.setTitle(texts::kTitleNoGameWindow);
+  state_.gameWindowRect.store(*rect);
+  const std::int32_t periodMs = textToInteger(panel_.text(Control::millisecondsEdit));
+  if (periodMs <= 0) return panel_.setTitle(texts::kTitleSpeedInvalid);
+  panel_.setTimerPeriod(PanelTimer::click, periodMs);
+  for (Control control : kSpeedControls) panel_.setEnabled(control, false);
+  panel_.setTitle(texts::kTitleClickingStarted);
+}
+
+void PanelHandlers::endClicking(std::string_view title) {
+  for (Control control : kSpeedControls) panel_.setEnabled(control, true);
+  panel_.setTitle(title);
+  panel_.setTimerPeriod(PanelTimer::click, 0);
+}
+
+void PanelHandlers::onTimer(PanelTimer timer) {
+  if (timer == PanelTimer::click) return onClickTick();
+  onWatchdogTick();
+}
+
+void PanelHandlers::onWatchdogTick() {
+  panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
+  if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
+    pressKey(desktop_, 0, kVirtualKeyF4);
+  }
+}
+
+void PanelHandlers::onClickTick() {
+  // The game window may have moved or closed since clicking started.
+  const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
+  if (!rect) return endClicking(texts::kTitleNoGameWindow);
+  state_.gameWindowRect.store(*rect);
+  pairStep(state_.board, desktop_, panel_, state_.gameWindowRect, state_.stallCount);
+}
+
+void PanelHandlers::onSliderMoved() {
+  panel_.setText(Control::millisecondsEdit, integerToText(panel_.sliderPosition()));
+}
+
+void PanelHandlers::onMillisecondsChanged() {
+  panel_.setText(Control::secondsEdit,
+                 numberToText(textToNumber(panel_.text(Control::millisecondsEdit)) / 1000.0));
+  panel_.setSliderPosition(textToInteger(panel_.text(Control::millisecondsEdit)));
+}
+
+void PanelHandlers::onInstantClicked() { panel_.setText(Control::millisecondsEdit, "1"); }
+
+void PanelHandlers::onTestClicked() {
+  panel_.setTimerPeriod(PanelTimer::click, panel_.timerPeriod(PanelTimer::click) == 0 ? 1000 : 0);
+}
+
+void PanelHandlers::onClicked(Control button) {
+  switch (button) {
+    case Control::instantButton:
+      return onInstantClicked();
+    case Control::testButton:
+      return onTestClicked();
+    case Control::captureButton:
+      return captureGameWindow(capture_);
+    case Control::analyzeButton:
+      return classifyBoard(capture_);
+    default:
+      return;
+  }
+}
+
+}  // namespace pairlink

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "board/board.h"
+#include "board/image.h"
+#include "platform/desktop.h"
+#include "platform/guarded.h"
+
+namespace pairlink {
+
+// The process-wide state, made at start-up and released at exit. The board
+// and the capture belong to the window's thread; the rest is shared with the
+// supervisor's thread and read and written whole.
+struct AppState {
+  Board board;
+  Image captureImage;
+  std::atomic<WindowHandle> gameWindow{0};
+  Guarded<Rect> gameWindowRect;
+  std::atomic<std::uint32_t> gameProcessId{0};
+  // 0 when the hotkey could not be registered.
+  std::int32_t hotkeyId = 0;
+  // Click ticks that found no pair.
+  std::atomic<std::int32_t> stallCount{0};
+};
+
+}  // namespace pairlink

@@ -1,0 +1,90 @@
+#include "platform/sim/sim_panel.h"
+
+#include <algorithm>
+
+#include "app/panel_layout.h"
+
+namespace pairlink {
+
+void SimPanel::open(PanelEvents& events) {
+  events_ = &events;
+  window_ = desktop_.openWindow("", kPanelRect);
+  desktop_.window(window_).onHotkey = [this](std::int32_t id) { events_->onHotkey(id, 0); };
+  for (const WidgetLayout& widget : kPanelLayout) {
+    if (!widget.control) continue;
+    ControlState& control = state(*widget.control);
+    control.text = widget.text;
+    control.checked = widget.checked;
+  }
+  sliderPosition_ = kSliderStart;
+  statusText_ = texts::kStatusContact;
+}
+
+void SimPanel::runMessageLoop() {
+  while (desktop_.isWindow(window_)) {
+    const std::optional<SimTime> due = desktop_.clock().nextDue();
+    if (!due) return;
+    desktop_.clock().advanceTo(*due);
+    desktop_.clock().runDue();
+  }
+}
+
+void SimPanel::setTitle(std::string_view title) {
+  desktop_.window(window_).title = title;
+  titles_.push_back({desktop_.clock().now(), std::string(title)});
+}
+
+std::string SimPanel::title() { return desktop_.window(window_).title; }
+
+void SimPanel::setText(Control control, std::string_view text) { state(control).text = text; }
+
+void SimPanel::runTimer(PanelTimer timer, std::int32_t periodMs) {
+  timerPeriods_[timer] = periodMs;
+  const auto running = timers_.find(timer);
+  if (running != timers_.end()) return desktop_.clock().setTimerPeriod(running->second, periodMs);
+  timers_[timer] =
+      desktop_.clock().startTimer(periodMs, [this, timer] { events_->onTimer(timer); });
+}
+
+bool SimPanel::isTicking(PanelTimer timer) const {
+  const auto period = timerPeriods_.find(timer);
+  return period != timerPeriods_.end() && period->second > 0;
+}
+
+void SimPanel::type(std::string_view characters) {
+  ControlState& edit = state(Control::millisecondsEdit);
+  if (!edit.enabled) return;
+  for (char c : characters) {
+    if (!acceptsTypedCharacter(c) || std::ssize(edit.text) >= kMillisecondsEditLimit) continue;
+    edit.text += c;
+    events_->onMillisecondsChanged();
+  }
+}
+
+void SimPanel::clearMilliseconds() {
+  ControlState& edit = state(Control::millisecondsEdit);
+  if (!edit.enabled || edit.text.empty()) return;
+  edit.text.clear();
+  events_->onMillisecondsChanged();
+}
+
+void SimPanel::moveSlider(std::int32_t position) {
+  if (!isEnabled(Control::speedSlider)) return;
+  sliderPosition_ = std::clamp(position, 1, 1000);
+  events_->onSliderMoved();
+}
+
+void SimPanel::click(Control button) {
+  if (isEnabled(button)) events_->onClicked(button);
+}
+
+void SimPanel::setChecked(Control box, bool checked) {
+  if (isEnabled(box)) state(box).checked = checked;
+}
+
+void SimPanel::close() {
+  events_->onClosing();
+  desktop_.closeWindow(window_);
+}
+
+}  // namespace pairlink

@@ -1,0 +1,270 @@
+#include "app/panel_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "panel_rig.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Events = std::vector<SimEvent>;
+using Titles = std::vector<SimPanel::TitleChange>;
+using testing::cellClickPoint;
+using testing::PanelRig;
+
+constexpr Control kSpeedControls[] = {Control::instantButton, Control::secondsEdit,
+                                      Control::millisecondsEdit, Control::speedSlider};
+
+// An injected F4 key-down at `at` and the 50 ms wait after it.
+Events f4(SimTime at) {
+  const auto tick = static_cast<std::uint32_t>(at / simMs(1));
+  return {{at, KeyboardInput{kVirtualKeyF4, 0x3E, 0, tick}}, {at, SimTimerStart{-500000}}};
+}
+
+// The pair step's clicks on two cells of the game window at `rect`.
+Events pair(SimTime at, const Rect& rect, CellPos first, CellPos second) {
+  const Point a = cellClickPoint(rect, first);
+  const Point b = cellClickPoint(rect, second);
+  return {{at, SimCursorMove{a}},
+          {at, SimMouseEvent{kMouseLeftDown, a.x, a.y}},
+          {at, SimMouseEvent{kMouseLeftUp, a.x, a.y}},
+          {at, SimSleep{10}},
+          {at + simMs(10), SimCursorMove{b}},
+          {at + simMs(10), SimMouseEvent{kMouseLeftDown, b.x, b.y}},
+          {at + simMs(10), SimMouseEvent{kMouseLeftUp, b.x, b.y}}};
+}
+
+Events concat(std::initializer_list<Events> parts) {
+  Events all;
+  for (const Events& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<bool> speedControlsEnabled(ControlPanel& panel) {
+  std::vector<bool> enabled;
+  for (Control control : kSpeedControls) enabled.push_back(panel.isEnabled(control));
+  return enabled;
+}
+
+const std::vector<bool> kAllEnabled(4, true);
+const std::vector<bool> kAllDisabled(4, false);
+
+TEST(Hotkey, StartsClickingThenEndsItAndTheWatchdogRestartsItOnAFreshCapture) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.showBoard("AA");
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllDisabled);
+  rig.runUntil(simMs(1500));
+  EXPECT_EQ(rig.panel.text(Control::periodLabel), "1000");
+
+  // The game's board changes while clicking is off: the restart reads it anew.
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+  rig.showBoard("B.B");
+  rig.runUntil(simMs(2810));
+
+  EXPECT_EQ(rig.desktop.events(),
+            concat({f4(0), pair(simMs(1000), kGame, {1, 1}, {2, 1}), f4(simMs(1500)),
+                    f4(simMs(1800)), pair(simMs(2800), kGame, {1, 1}, {3, 1})}));
+  EXPECT_EQ(rig.widgets.titles(),
+            (Titles{{0, std::string(texts::kTitleClickingStarted)},
+                    {simMs(1500), std::string(texts::kTitleClickingEnded)},
+                    {simMs(1800), std::string(texts::kTitleClickingStarted)}}));
+}
+
+TEST(Hotkey, WithKeepAliveUncheckedClickingStaysOff) {
+  PanelRig rig;
+  rig.showBoard("AA");
+  rig.widgets.setChecked(Control::keepAliveCheck, false);
+  rig.pressF4();
+  rig.runUntil(simMs(100));
+  rig.pressF4();
+  rig.runUntil(simMs(5000));
+  EXPECT_EQ(rig.desktop.events(), concat({f4(0), f4(simMs(100))}));
+  EXPECT_EQ(rig.panel.title(), texts::kTitleClickingEnded);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(rig.panel.text(Control::periodLabel), "0");
+}
+
+TEST(ClickTick, WithNoPairLeftStopsOrSignalsAStall) {
+  for (bool stopWhenCleared : {true, false}) {
+    SCOPED_TRACE(stopWhenCleared);
+    PanelRig rig;
+    rig.showBoard("AA");
+    rig.widgets.setChecked(Control::stopWhenClearedCheck, stopWhenCleared);
+    rig.pressF4();
+    rig.runUntil(simMs(3000));
+    if (stopWhenCleared) {
+      EXPECT_EQ(rig.widgets.titles(),
+                (Titles{{0, std::string(texts::kTitleClickingStarted)},
+                        {simMs(2000), std::string(texts::kTitleClickingStopped)}}));
+      EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+      EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+      EXPECT_EQ(rig.state.stallCount, 0);
+    } else {
+      EXPECT_EQ(rig.widgets.titles(), (Titles{{0, std::string(texts::kTitleClickingStarted)},
+                                              {simMs(2000), "1"},
+                                              {simMs(3000), "1"}}));
+      EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+      EXPECT_EQ(speedControlsEnabled(rig.panel), kAllDisabled);
+      EXPECT_EQ(rig.state.stallCount, 2);
+    }
+  }
+}
+
+TEST(Hotkey, StartsAtTheTypedPeriod) {
+  PanelRig rig;
+  rig.showBoard("AA");
+  rig.widgets.clearMilliseconds();
+  rig.widgets.type("9999");
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 9999);
+  // A speed change while clicking does not reach the running timer.
+  rig.handlers.onInstantClicked();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 9999);
+}
+
+TEST(Hotkey, AForeignIdCapturesAndClassifiesAndChangesNothingElse) {
+  PanelRig rig;
+  rig.showBoard("AB");
+  rig.handlers.onHotkey(rig.state.hotkeyId + 1, 0);
+  EXPECT_EQ(rig.state.board.type({1, 1}), 1);
+  EXPECT_EQ(rig.state.board.type({2, 1}), 2);
+  EXPECT_TRUE(rig.widgets.titles().empty());
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+}
+
+TEST(SpeedControls, MirrorEachOther) {
+  struct Case {
+    const char* name;
+    std::function<void(PanelRig&)> act;
+    std::string milliseconds;
+    std::string seconds;
+    std::int32_t slider;
+  };
+  const Case cases[] = {
+      {"at start", [](PanelRig&) {}, "1000", "1", 1000},
+      {"typed 250",
+       [](PanelRig& r) {
+         r.widgets.clearMilliseconds();
+         r.widgets.type("250");
+       },
+       "250", "0.25", 250},
+      {"typed 9999, a fifth character refused",
+       [](PanelRig& r) {
+         r.widgets.clearMilliseconds();
+         r.widgets.type("99999");
+       },
+       "9999", "9.999", 1000},
+      {"a letter refused",
+       [](PanelRig& r) {
+         r.widgets.clearMilliseconds();
+         r.widgets.type("1x2");
+       },
+       "12", "0.012", 12},
+      {"emptied", [](PanelRig& r) { r.widgets.clearMilliseconds(); }, "", "0", 1},
+      {"typed -5",
+       [](PanelRig& r) {
+         r.widgets.clearMilliseconds();
+         r.widgets.type("-5");
+       },
+       "-5", "-0.005", 1},
+      {"instant", [](PanelRig& r) { r.widgets.click(Control::instantButton); }, "1", "0.001", 1},
+      {"slider moved to 250", [](PanelRig& r) { r.widgets.moveSlider(250); }, "250", "0.25", 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelRig rig;
+    c.act(rig);
+    EXPECT_EQ(rig.panel.text(Control::millisecondsEdit), c.milliseconds);
+    EXPECT_EQ(rig.panel.text(Control::secondsEdit), c.seconds);
+    EXPECT_EQ(rig.panel.sliderPosition(), c.slider);
+  }
+}
+
+TEST(TestButton, TogglesThePeriodAndNothingElse) {
+  PanelRig rig;
+  rig.widgets.click(Control::testButton);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  rig.widgets.click(Control::testButton);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_TRUE(rig.widgets.titles().empty());
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+}
+
+TEST(Hotkey, ASpeedOfZeroOrLessDoesNotStartClicking) {
+  for (const char* typed : {"", "0", "-5"}) {
+    SCOPED_TRACE(typed);
+    PanelRig rig;
+    rig.showBoard("AA");
+    rig.widgets.clearMilliseconds();
+    rig.widgets.type(typed);
+    rig.pressF4();
+    rig.runUntil(simMs(3000));
+    EXPECT_EQ(rig.panel.title(), texts::kTitleSpeedInvalid);
+    EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+    EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+    EXPECT_EQ(rig.desktop.events(), f4(0));
+  }
+}
+
+TEST(Hotkey, WithNoGameWindowCapturesButDoesNotStartClicking) {
+  PanelRig rig;
+  rig.showBoard("AA");
+  rig.desktop.closeWindow(rig.game);
+  rig.pressF4();
+  rig.runUntil(simMs(3000));
+  EXPECT_EQ(rig.state.gameWindow, 0u);
+  // The capture fell back to the screen and was classified.
+  EXPECT_GT(rig.state.captureImage.width(), 0);
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{0, std::string(texts::kTitleNoGameWindow)}}));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+  EXPECT_EQ(rig.desktop.events(), f4(0));
+}
+
+TEST(ClickTick, ClicksIntoTheGameWindowWhereItIsNow) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB");
+  rig.pressF4();
+  rig.runUntil(simMs(1500));
+  constexpr Rect kMoved{20, 40, 820, 640};
+  rig.desktop.window(rig.game).rect = kMoved;
+  rig.runUntil(simMs(2010));
+  EXPECT_EQ(rig.desktop.events(),
+            concat({f4(0), pair(simMs(1000), PanelRig::kGameRect, {1, 1}, {2, 1}),
+                    pair(simMs(2000), kMoved, {1, 2}, {2, 2})}));
+}
+
+TEST(ClickTick, EndsClickingWhenTheGameWindowIsGone) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB");
+  rig.pressF4();
+  rig.runUntil(simMs(500));
+  rig.desktop.closeWindow(rig.game);
+  rig.runUntil(simMs(5000));
+  EXPECT_EQ(rig.desktop.events(), f4(0));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{0, std::string(texts::kTitleClickingStarted)},
+                                          {simMs(1000), std::string(texts::kTitleNoGameWindow)}}));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+}
+
+TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
+  PanelRig rig;
+  EXPECT_EQ(rig.panel.text(Control::periodLabel), "-1");
+  rig.runUntil(simMs(600));
+  EXPECT_EQ(rig.panel.text(Control::periodLabel), "0");
+}
+
+}  // namespace
+}  // namespace pairlink

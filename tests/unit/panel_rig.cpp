@@ -1,0 +1,47 @@
+#include "panel_rig.h"
+
+#include "game_screen.h"
+#include "input/input.h"
+
+namespace pairlink::testing {
+
+PanelRig::PanelRig() {
+  game = openGameWindow(desktop, kGameRect);
+  widgets.open(handlers);
+  panel.setTimerPeriod(PanelTimer::watchdog, PanelHandlers::kWatchdogPeriodMs);
+  HotkeyRegistrar hotkeys;
+  state.hotkeyId = hotkeys.registerHotkey(desktop, widgets.window(), 0, kVirtualKeyF4);
+}
+
+void PanelRig::showBoard(std::string_view rows) {
+  SimPicture& picture = desktop.window(game).picture;
+  picture = SimPicture(kGameRect.right - kGameRect.left, kGameRect.bottom - kGameRect.top);
+  std::int32_t row = 1;
+  std::int32_t column = 1;
+  for (char c : rows) {
+    if (c == '\n') {
+      ++row;
+      column = 1;
+      continue;
+    }
+    if (c != '.') paintTile(picture, {column, row}, static_cast<unsigned char>(c));
+    ++column;
+  }
+}
+
+void PanelRig::runUntil(SimTime time) {
+  for (std::optional<SimTime> due = desktop.clock().nextDue(); due && *due <= time;
+       due = desktop.clock().nextDue()) {
+    desktop.clock().advanceTo(*due);
+    desktop.clock().runDue();
+  }
+  desktop.clock().advanceTo(time);
+}
+
+void PanelRig::pressF4() { pressKey(desktop, 0, kVirtualKeyF4); }
+
+Point cellClickPoint(const Rect& rect, CellPos cell) {
+  return {rect.left + 31 * cell.column - 2, rect.top + 34 * cell.row + 163};
+}
+
+}  // namespace pairlink::testing

@@ -1,0 +1,79 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "input/input.h"
+#include "platform/sim/sim_panel.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Titles = std::vector<SimPanel::TitleChange>;
+
+TEST(ShowTimedNotice, CaptionDefaultAndResultMinusOne) {
+  SimDesktop desktop;
+  EXPECT_EQ(showTimedNotice(desktop, "text"), 0);
+  EXPECT_EQ(showTimedNotice(desktop, "later", 0x30, "caption", 0x1234, 500),
+            kMessageBoxTimedOut - 1);
+  ASSERT_EQ(desktop.messageBoxes().size(), 2u);
+  const SimDesktop::MessageBox& plain = desktop.messageBoxes()[0];
+  EXPECT_EQ(plain.caption, texts::kDefaultNoticeCaption);
+  EXPECT_EQ(plain.timeoutMs, 0u);
+  const SimDesktop::MessageBox& timed = desktop.messageBoxes()[1];
+  EXPECT_EQ(timed.caption, "caption");
+  EXPECT_EQ(timed.style, 0x30u);
+  EXPECT_EQ(timed.owner, 0x1234u);
+  EXPECT_EQ(timed.closedAt - timed.shownAt, simMs(500));
+}
+
+TEST(HotkeyRegistrar, HandsOutIdsFrom33001) {
+  SimDesktop desktop;
+  const WindowHandle window = desktop.openWindow("owner", {0, 0, 10, 10});
+  HotkeyRegistrar hotkeys;
+  EXPECT_EQ(hotkeys.registerHotkey(desktop, window, 0, kVirtualKeyF4), 33001);
+  EXPECT_EQ(hotkeys.registerHotkey(desktop, window, 0, 0x75), 33002);
+  // F4 is taken by now.
+  EXPECT_EQ(hotkeys.registerHotkey(desktop, window, 0, kVirtualKeyF4), 0);
+}
+
+// The whole program on the simulated desktop: F4 pressed while the notice is
+// up does nothing, F4 after it runs the handler, and closing the panel ends
+// the program with 0.
+TEST(RunProgram, NoticeThenHotkeyThenCloseEndsWithZero) {
+  SimDesktop desktop;
+  SimPanel widgets(desktop);
+  desktop.clock().post(simMs(1000), [&] { pressKey(desktop, 0, kVirtualKeyF4); });
+  desktop.clock().post(simMs(3000), [&] { pressKey(desktop, 0, kVirtualKeyF4); });
+  desktop.clock().post(simMs(5000), [&] { widgets.close(); });
+
+  EXPECT_EQ(runProgram(desktop, widgets), 0);
+
+  ASSERT_EQ(desktop.messageBoxes().size(), 1u);
+  const SimDesktop::MessageBox& notice = desktop.messageBoxes()[0];
+  EXPECT_EQ(notice.text, texts::kNoticeText);
+  EXPECT_EQ(notice.caption, texts::kNoticeCaption);
+  EXPECT_EQ(notice.style, 0u);
+  EXPECT_EQ(notice.owner, 0u);
+  EXPECT_EQ(notice.shownAt, 0);
+  EXPECT_EQ(notice.closedAt, simMs(2000));
+  // No game runs, so F4 finds no window to click into.
+  EXPECT_EQ(widgets.titles(), (Titles{{simMs(3000), std::string(texts::kTitleNoGameWindow)}}));
+  EXPECT_EQ(widgets.text(Control::periodLabel), "0");
+  EXPECT_EQ(widgets.statusText(), texts::kStatusContact);
+  EXPECT_EQ(desktop.clock().now(), simMs(5000));
+}
+
+TEST(RunProgram, SaysInTheStatusBarWhenF4IsTaken) {
+  SimDesktop desktop;
+  desktop.holdHotkeyElsewhere(kVirtualKeyF4);
+  SimPanel widgets(desktop);
+  desktop.clock().post(simMs(3000), [&] { pressKey(desktop, 0, kVirtualKeyF4); });
+  desktop.clock().post(simMs(4000), [&] { widgets.close(); });
+  EXPECT_EQ(runProgram(desktop, widgets), 0);
+  EXPECT_EQ(widgets.statusText(), texts::kStatusHotkeyTaken);
+  EXPECT_TRUE(widgets.titles().empty());
+}
+
+}  // namespace
+}  // namespace pairlink
