@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ class ControlPanel : public PairStepPanel {
   static constexpr std::int32_t kSliderMax = 1000;
 
   ControlPanel(PanelWidgets& widgets, PanelEvents& events) : widgets_(widgets), events_(events) {}
+
+  // Runs several accesses as one on the window's thread, with nothing of that
+  // thread in between.
+  void runOnWindowThread(const std::function<void()>& access) { widgets_.onWindowThread(access); }
 
   WindowHandle window();
   std::string title();

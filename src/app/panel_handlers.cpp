@@ -18,7 +18,8 @@ PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& wi
     : desktop_(desktop),
       state_(state),
       panel_(widgets, *this),
-      capture_{desktop, state.board, state.captureImage, state.gameWindow} {}
+      capture_{desktop, state.board, state.captureImage, state.gameWindow},
+      supervisor_(desktop, state, panel_) {}
 
 void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   captureGameWindow(capture_);
@@ -96,6 +97,8 @@ void PanelHandlers::onClicked(Control button) {
       return captureGameWindow(capture_);
     case Control::analyzeButton:
       return classifyBoard(capture_);
+    case Control::autoRunButton:
+      return supervisor_.onAutoRunClicked();
     default:
       return;
   }

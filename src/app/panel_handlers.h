@@ -4,6 +4,7 @@
 
 #include "app/control_panel.h"
 #include "app/shared.h"
+#include "app/supervisor.h"
 #include "board/classify.h"
 #include "platform/desktop.h"
 
@@ -25,7 +26,7 @@ class PanelHandlers : public PanelEvents {
   void onSliderMoved() override;
   void onMillisecondsChanged() override;
   void onClicked(Control button) override;
-  void onClosing() override {}
+  void onClosing() override { supervisor_.shutdown(); }
 
   void onWatchdogTick();
   // One pair step, into the game window where it is now.
@@ -42,6 +43,7 @@ class PanelHandlers : public PanelEvents {
   AppState& state_;
   ControlPanel panel_;
   CaptureContext capture_;
+  Supervisor supervisor_;
 };
 
 }  // namespace pairlink

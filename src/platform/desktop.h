@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ struct KeyboardInput {
   std::uint32_t time = 0;
   friend bool operator==(const KeyboardInput&, const KeyboardInput&) = default;
 };
+
+// A thread started through the desktop; 0 means none.
+using ThreadHandle = std::uintptr_t;
 
 // A waitable timer; 0 means none.
 using TimerHandle = std::uintptr_t;
@@ -125,6 +129,16 @@ class Desktop {
   // Whether the process runs with an elevated token (kOwnProcess: this
   // program); nothing when the system refuses to say.
   virtual std::optional<bool> isProcessElevated(std::int32_t processId) = 0;
+
+  // Starts a thread running `body`; 0 when it could not be started.
+  virtual ThreadHandle startThread(std::function<void()> body) = 0;
+  // Waits until the thread has ended and forgets it. Meanwhile messages sent
+  // to this thread from others are still handled, so a thread that hands work
+  // to this one can finish; nothing else is dispatched.
+  virtual void joinThread(ThreadHandle thread) = 0;
+  // The program is closing: from now on every timer wait, on any thread, ends
+  // at once.
+  virtual void endWaits() = 0;
 };
 
 }  // namespace pairlink

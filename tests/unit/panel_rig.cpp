@@ -29,14 +29,7 @@ void PanelRig::showBoard(std::string_view rows) {
   }
 }
 
-void PanelRig::runUntil(SimTime time) {
-  for (std::optional<SimTime> due = desktop.clock().nextDue(); due && *due <= time;
-       due = desktop.clock().nextDue()) {
-    desktop.clock().advanceTo(*due);
-    desktop.clock().runDue();
-  }
-  desktop.clock().advanceTo(time);
-}
+void PanelRig::runUntil(SimTime time) { desktop.runMessages(time); }
 
 void PanelRig::pressF4() { pressKey(desktop, 0, kVirtualKeyF4); }
 

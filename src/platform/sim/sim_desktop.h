@@ -1,10 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -19,6 +24,11 @@ namespace pairlink {
 // the system to do.
 class SimDesktop : public Desktop {
  public:
+  SimDesktop();
+  ~SimDesktop() override;
+  SimDesktop(const SimDesktop&) = delete;
+  SimDesktop& operator=(const SimDesktop&) = delete;
+
   struct Window {
     WindowHandle handle = 0;
     std::string title;
@@ -60,6 +70,9 @@ class SimDesktop : public Desktop {
   void endProcess(std::uint32_t processId);
   // The screen's size and the colour shown where no window lies.
   void setScreen(std::int32_t width, std::int32_t height, std::uint32_t background);
+  // How long a capture takes, as on a real desktop, where other threads run
+  // meanwhile; 0 (at once) by default.
+  void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
   // The windows drawn over the background in the order they were opened, later
   // ones on top.
   SimPicture screenPicture() const;
@@ -115,7 +128,35 @@ class SimDesktop : public Desktop {
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
 
+  // Threads. The thread that made the desktop is the window's thread: the
+  // clock's queue is its message queue, and nothing is ever posted to another
+  // thread, whose waits so dispatch nothing. A started thread is a real
+  // thread, but only one simulated thread runs at a time: one that waits hands
+  // over to the waiting thread whose wait ends first (the earlier started at
+  // equal times), and the clock moves to that time. Every interleaving is so
+  // fixed by virtual time.
+  ThreadHandle startThread(std::function<void()> body) override;
+  void joinThread(ThreadHandle thread) override;
+  void endWaits() override { waitsEnded_ = true; }
+  // How many threads have been started.
+  std::size_t threadsStarted() const { return threads_.size() - 1; }
+  // The window thread's message loop: dispatches what falls due, letting the
+  // other threads run as their waits end, until `until` when given, until
+  // `keepGoing` answers false, or until nothing can ever fall due again.
+  void runMessages(std::optional<SimTime> until, const std::function<bool()>& keepGoing = {});
+
  private:
+  struct SimThread;
+  // When a waiting thread's wait ends; nothing while that is not known.
+  using WakeTime = std::function<std::optional<SimTime>()>;
+
+  // Parks the calling thread until its wait is the first of all to end, then
+  // moves the clock to its end. False when no thread's wait can ever end.
+  bool waitUntil(const WakeTime& wake);
+  // Gives the turn to the waiting thread whose wait ends first; false if none can.
+  bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
+  bool onWindowThread() const;
+
   struct Hotkey {
     WindowHandle owner = 0;
     std::int32_t id = 0;
@@ -131,6 +172,7 @@ class SimDesktop : public Desktop {
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;
+  std::uint32_t captureMs_ = 0;
 
   void log(SimAction action);
 
@@ -145,6 +187,13 @@ class SimDesktop : public Desktop {
   std::uint32_t tickAtStart_ = 0;
   TimerFault timerFault_ = TimerFault::none;
   std::map<TimerHandle, SimTime> waitableTimers_;
+
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  std::size_t running_ = 0;
+  // The window thread first.
+  std::vector<std::unique_ptr<SimThread>> threads_;
+  std::atomic<bool> waitsEnded_{false};
   TimerHandle lastWaitableTimer_ = 0;
 };
 

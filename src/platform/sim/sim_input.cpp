@@ -24,16 +24,8 @@ std::int32_t SimDesktop::messageBox(WindowHandle owner, std::string_view text,
                                     std::string_view caption, std::uint32_t style,
                                     std::uint32_t timeoutMs) {
   const SimTime shownAt = clock_.now();
-  if (timeoutMs > 0) {
-    // The box's modal loop dispatches what falls due while it is open.
-    const SimTime closesAt = shownAt + simMs(timeoutMs);
-    for (std::optional<SimTime> due = clock_.nextDue(); due && *due <= closesAt;
-         due = clock_.nextDue()) {
-      clock_.advanceTo(*due);
-      clock_.runDue();
-    }
-    clock_.advanceTo(closesAt);
-  }
+  // The box's modal loop dispatches what falls due while it is open.
+  if (timeoutMs > 0) runMessages(shownAt + simMs(timeoutMs));
   messageBoxes_.push_back(
       {owner, std::string(text), std::string(caption), style, timeoutMs, shownAt, clock_.now()});
   return timeoutMs > 0 ? kMessageBoxTimedOut : kMessageBoxOk;
@@ -108,12 +100,17 @@ WaitResult SimDesktop::waitForTimerOrMessage(TimerHandle timer) {
     return WaitResult::failed;
   }
   const SimTime timerDue = found->second;
-  const std::optional<SimTime> workDue = clock_.nextDue();
-  if (workDue && *workDue <= timerDue) {
-    clock_.advanceTo(*workDue);
-    return WaitResult::messageArrived;
-  }
-  clock_.advanceTo(timerDue);
+  // Only the window's thread has messages to wake for.
+  const bool window = onWindowThread();
+  waitUntil([&]() -> std::optional<SimTime> {
+    if (waitsEnded_) return clock_.now();
+    const std::optional<SimTime> workDue = window ? clock_.nextDue() : std::nullopt;
+    if (workDue && *workDue <= timerDue) return std::max(*workDue, clock_.now());
+    return timerDue;
+  });
+  if (waitsEnded_) return WaitResult::timerSignalled;
+  const std::optional<SimTime> workDue = window ? clock_.nextDue() : std::nullopt;
+  if (workDue && *workDue <= clock_.now()) return WaitResult::messageArrived;
   return WaitResult::timerSignalled;
 }
 
@@ -123,11 +120,14 @@ void SimDesktop::closeTimer(TimerHandle timer) {
   }
 }
 
-void SimDesktop::processPendingMessages() { clock_.runDue(); }
+void SimDesktop::processPendingMessages() {
+  if (onWindowThread()) clock_.runDue();
+}
 
 void SimDesktop::sleep(std::uint32_t ms) {
   log(SimSleep{ms});
-  clock_.advanceBy(simMs(ms));
+  const SimTime end = clock_.now() + simMs(ms);
+  waitUntil([end] { return end; });
 }
 
 }  // namespace pairlink

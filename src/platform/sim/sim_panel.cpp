@@ -21,17 +21,13 @@ void SimPanel::open(PanelEvents& events) {
 }
 
 void SimPanel::runMessageLoop() {
-  while (desktop_.isWindow(window_)) {
-    const std::optional<SimTime> due = desktop_.clock().nextDue();
-    if (!due) return;
-    desktop_.clock().advanceTo(*due);
-    desktop_.clock().runDue();
-  }
+  desktop_.runMessages(std::nullopt, [this] { return desktop_.isWindow(window_); });
 }
 
 void SimPanel::setTitle(std::string_view title) {
   desktop_.window(window_).title = title;
   titles_.push_back({desktop_.clock().now(), std::string(title)});
+  if (onTitleWritten) onTitleWritten(title);
 }
 
 std::string SimPanel::title() { return desktop_.window(window_).title; }
@@ -84,6 +80,8 @@ void SimPanel::setChecked(Control box, bool checked) {
 
 void SimPanel::close() {
   events_->onClosing();
+  // The window's timers go with it.
+  for (const auto& [timer, id] : timers_) desktop_.clock().setTimerPeriod(id, 0);
   desktop_.closeWindow(window_);
 }
 

@@ -43,6 +43,8 @@ class SimPanel : public PanelWidgets {
     friend bool operator==(const TitleChange&, const TitleChange&) = default;
   };
   const std::vector<TitleChange>& titles() const { return titles_; }
+  // Called after each title write, to look at the rest of the state then.
+  std::function<void(std::string_view title)> onTitleWritten;
   std::string statusText() const { return statusText_; }
   // Whether the timer is ticking, as the toolkit has it.
   bool isTicking(PanelTimer timer) const;

@@ -7,6 +7,11 @@ namespace pairlink {
 // The real desktop: each operation makes the documented Win32 calls.
 class Win32Desktop : public Desktop {
  public:
+  Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
+
   WindowHandle findWindowByTitle(std::string_view title) override;
   bool isWindow(WindowHandle window) override;
   std::optional<Rect> windowRect(WindowHandle window) override;
@@ -36,6 +41,16 @@ class Win32Desktop : public Desktop {
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
+
+  // Threads (win32_threads.cpp).
+  ThreadHandle startThread(std::function<void()> body) override;
+  void joinThread(ThreadHandle thread) override;
+  void endWaits() override;
+
+ private:
+  // A manual-reset event, set once the program is closing; every timer wait
+  // wakes for it. A void* rather than HANDLE keeps <windows.h> out of here.
+  void* waitsEnded_;
 };
 
 }  // namespace pairlink

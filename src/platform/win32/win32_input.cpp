@@ -60,11 +60,13 @@ TimerHandle Win32Desktop::startWaitableTimer(std::int64_t dueTime) {
 }
 
 WaitResult Win32Desktop::waitForTimerOrMessage(TimerHandle timer) {
-  const HANDLE handle = toHandle(timer);
-  switch (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, kWakeMask)) {
+  // The end of every wait once the program is closing counts as the timer's.
+  const HANDLE handles[] = {toHandle(timer), static_cast<HANDLE>(waitsEnded_)};
+  switch (MsgWaitForMultipleObjects(2, handles, FALSE, INFINITE, kWakeMask)) {
     case WAIT_OBJECT_0:
-      return WaitResult::timerSignalled;
     case WAIT_OBJECT_0 + 1:
+      return WaitResult::timerSignalled;
+    case WAIT_OBJECT_0 + 2:
       return WaitResult::messageArrived;
     default:
       return WaitResult::failed;

@@ -1,0 +1,118 @@
+#include "app/supervisor.h"
+
+#include "input/game_process.h"
+#include "input/input.h"
+#include "input/probes.h"
+#include "texts.h"
+
+namespace pairlink {
+
+void Supervisor::onAutoRunClicked() {
+  if (panel_.text(Control::autoRunButton) == texts::kAutoRunStart) {
+    panel_.setText(Control::autoRunButton, texts::kAutoRunStop);
+    // One that was asked to stop but has not ended reads "停止" again and goes on.
+    if (running_ || closing_) return;
+    // One that has ended only needs forgetting.
+    if (thread_ != 0) desktop_.joinThread(thread_);
+    thread_ = desktop_.startThread([this] { supervisorLoop(); });
+    running_ = thread_ != 0;
+    return;
+  }
+  panel_.setText(Control::autoRunButton, texts::kAutoRunStart);
+  panel_.setEnabled(Control::autoRunButton, true);
+  panel_.setEnabled(Control::instantButton, true);
+}
+
+void Supervisor::shutdown() {
+  closing_ = true;
+  if (thread_ == 0) return;
+  desktop_.endWaits();
+  desktop_.joinThread(thread_);
+  thread_ = 0;
+  running_ = false;
+}
+
+bool Supervisor::pause(std::int32_t ms) {
+  delay(desktop_, ms);
+  return !closing_;
+}
+
+bool Supervisor::carriesOn() {
+  bool carryOn = false;
+  panel_.runOnWindowThread([&] {
+    carryOn = !closing_ && panel_.text(Control::autoRunButton) == texts::kAutoRunStop;
+    if (!carryOn) running_ = false;
+  });
+  return carryOn;
+}
+
+void Supervisor::endAfterRound() {
+  panel_.runOnWindowThread([&] {
+    panel_.setText(Control::autoRunButton, texts::kAutoRunStart);
+    running_ = false;
+  });
+}
+
+void Supervisor::supervisorLoop() {
+  for (;;) {
+    if (findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow) == 0) {
+      panel_.setTitle(texts::kTitleGameNotRunning);
+    } else if (pressReadyIfShown(desktop_, state_.gameWindow)) {
+      panel_.setEnabled(Control::instantButton, true);
+      panel_.setTitle(texts::kTitleReadyPressed);
+    } else if (isRoundInProgress(desktop_, state_.gameWindow)) {
+      if (roundSequence() == RoundEnd::supervisorEnds) return;
+    } else {
+      panel_.setTitle(texts::kTitleNoRound);
+      panel_.setTimerPeriod(PanelTimer::click, 0);
+    }
+    pause(kPassPauseMs);
+    if (!carriesOn()) break;
+  }
+  if (closing_) return;
+  panel_.setEnabled(Control::millisecondsEdit, true);
+  panel_.setEnabled(Control::captureButton, true);
+}
+
+Supervisor::RoundEnd Supervisor::roundSequence() {
+  pressKey(desktop_, 0, kVirtualKeyF4);
+  // The hotkey runs on the window's thread in its own time: this may still
+  // read the title from before it.
+  if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
+  do {
+    if (closing_) return RoundEnd::supervisorEnds;
+    if (panel_.title() != texts::kTitleStalled) continue;
+    if (state_.stallCount > kStallThreshold) {
+      state_.stallCount = 0;
+      panel_.setTitle(texts::kTitleAwaitingReshuffle);
+      panel_.setTitle(texts::kTitleReshuffleWait);
+      if (!pause(kBeforeReshuffleMs)) return RoundEnd::supervisorEnds;
+      reshuffle();
+      if (closing_) return RoundEnd::supervisorEnds;
+    }
+    // A failed query leaves the rectangle as it was.
+    if (const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow)) {
+      state_.gameWindowRect.store(*rect);
+    }
+    if (!pause(kStallPauseMs)) return RoundEnd::supervisorEnds;
+  } while (isRoundInProgress(desktop_, state_.gameWindow));
+  if (!panel_.isChecked(Control::stopWhenClearedCheck)) return RoundEnd::carryOn;
+  panel_.setTimerPeriod(PanelTimer::click, 0);
+  panel_.setTitle("");
+  endAfterRound();
+  return RoundEnd::supervisorEnds;
+}
+
+void Supervisor::reshuffle() {
+  const WindowHandle game = state_.gameWindow;
+  // A click into a game window that has gone would land on whatever lies there now.
+  if (desktop_.isWindow(game)) {
+    moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
+    mouseButtonAction(desktop_, 1, 1);
+  }
+  if (!pause(kAfterReshuffleMs)) return;
+  panel_.setTitle(texts::kTitleReshuffleClicked);
+  pressKey(desktop_, 0, kVirtualKeyF4);
+}
+
+}  // namespace pairlink

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "app/control_panel.h"
+#include "app/shared.h"
+#include "platform/desktop.h"
+
+namespace pairlink {
+
+// Plays unattended on a thread of its own while autoRunButton reads "停止":
+// waits for the game, presses its ready button, starts clicking with F4 when a
+// round is under way and reshuffles a stalled board. It touches the panel only
+// through ControlPanel, which carries every access over to the window's thread.
+class Supervisor {
+ public:
+  static constexpr std::int32_t kPassPauseMs = 200;
+  static constexpr std::int32_t kStallPauseMs = 200;
+  static constexpr std::int32_t kStallThreshold = 1;
+  static constexpr std::int32_t kBeforeReshuffleMs = 2000;
+  static constexpr Point kReshufflePoint{652, 199};
+  static constexpr std::int32_t kAfterReshuffleMs = 5000;
+
+  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel)
+      : desktop_(desktop), state_(state), panel_(panel) {}
+  ~Supervisor() { shutdown(); }
+  Supervisor(const Supervisor&) = delete;
+  Supervisor& operator=(const Supervisor&) = delete;
+
+  // A click of autoRunButton, on the window's thread: "开始" starts the
+  // supervisor, "停止" asks it to end after its current pass. At most one runs:
+  // one that has not ended yet simply goes on.
+  void onAutoRunClicked();
+  // The program is closing, on the window's thread: asks the supervisor to
+  // end, ends its waits and waits for it.
+  void shutdown();
+
+ private:
+  enum class RoundEnd { carryOn, supervisorEnds };
+
+  void supervisorLoop();
+  RoundEnd roundSequence();
+  void reshuffle();
+  // delay(ms); false when the program is closing.
+  bool pause(std::int32_t ms);
+  // At the end of a pass, on the window's thread at once: whether the caption
+  // still reads "停止"; if not, this supervisor no longer counts as running.
+  bool carriesOn();
+  // Ends after a cleared round: the caption back to "开始".
+  void endAfterRound();
+
+  Desktop& desktop_;
+  AppState& state_;
+  ControlPanel& panel_;
+  std::atomic<bool> closing_{false};
+  // The window thread's alone.
+  bool running_ = false;
+  ThreadHandle thread_ = 0;
+};
+
+}  // namespace pairlink

@@ -1,0 +1,354 @@
+#include "app/supervisor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game_screen.h"
+#include "input/input.h"
+#include "input/reference_patches.h"
+#include "panel_rig.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Events = std::vector<SimEvent>;
+using Titles = std::vector<SimPanel::TitleChange>;
+using testing::PanelRig;
+
+constexpr std::uint32_t kGameProcess = 4242;
+constexpr std::uint32_t kCaptureMs = 20;
+// The game window's client origin on the screen.
+constexpr Point kClientOrigin{PanelRig::kGameRect.left + 4, PanelRig::kGameRect.top + 23};
+
+std::string str(std::string_view text) { return std::string(text); }
+
+// The panel beside a running game whose screen the test sets, with the
+// supervisor started by a click on "开始". Captures take 20 ms, as on a
+// real desktop, so a probe that spins gives the other thread its turn.
+struct SupervisorRig : PanelRig {
+  SupervisorRig() { desktop.setCaptureTime(kCaptureMs); }
+
+  void startGame() { desktop.startProcess(kGameProcess, "KyodaiRPG.EXE"); }
+  void showReadyScreen() {
+    showBoard("");
+    testing::paintPatch(picture(), readyPatch1);
+    testing::paintPatch(picture(), readyPatch2);
+  }
+  void showRound(std::string_view rows) {
+    showBoard(rows);
+    testing::paintPatch(picture(), roundPatch1);
+    testing::paintPatch(picture(), roundPatch2);
+  }
+  void showNoRound() { showBoard(""); }
+  void clickAutoRun() { widgets.click(Control::autoRunButton); }
+  // Runs `change` on the window's thread at `at`.
+  void at(SimTime time, std::function<void()> change) {
+    desktop.clock().post(time, std::move(change));
+  }
+
+  SimPicture& picture() { return desktop.window(game).picture; }
+
+  // The titles other than the pair step's stall signal.
+  Titles titlesBesidesStalls() const {
+    Titles titles;
+    for (const auto& change : widgets.titles()) {
+      if (change.title != texts::kTitleStalled) titles.push_back(change);
+    }
+    return titles;
+  }
+  // The injected key-downs and button events, without the cursor moves and waits.
+  Events keysAndButtons() const {
+    Events events;
+    for (const SimEvent& event : desktop.events()) {
+      if (std::holds_alternative<KeyboardInput>(event.action) ||
+          std::holds_alternative<SimMouseEvent>(event.action)) {
+        events.push_back(event);
+      }
+    }
+    return events;
+  }
+};
+
+SimEvent f4At(SimTime at) {
+  return {at, KeyboardInput{kVirtualKeyF4, 0x3E, 0, static_cast<std::uint32_t>(at / simMs(1))}};
+}
+SimEvent buttonAt(SimTime at, std::uint32_t flags, Point point = {}) {
+  return {at, SimMouseEvent{flags, point.x, point.y}};
+}
+
+TEST(Supervisor, WithoutTheGameShowsSoUntilStoppedWithinOnePass) {
+  SupervisorRig rig;
+  rig.panel.setEnabled(Control::millisecondsEdit, false);
+  rig.panel.setEnabled(Control::captureButton, false);
+  rig.panel.setEnabled(Control::speedSlider, false);
+  rig.clickAutoRun();
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
+  rig.runUntil(simMs(300));
+  rig.clickAutoRun();
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
+  rig.runUntil(simMs(1000));
+
+  const std::string notRunning = str(texts::kTitleGameNotRunning);
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{0, notRunning}, {simMs(200), notRunning}}));
+  // It ended at the end of the pass that was under way: after its pause, at 400 ms.
+  EXPECT_EQ(rig.desktop.events(),
+            (Events{{0, SimTimerStart{-2000000}}, {simMs(200), SimTimerStart{-2000000}}}));
+  EXPECT_TRUE(rig.panel.isEnabled(Control::millisecondsEdit));
+  EXPECT_TRUE(rig.panel.isEnabled(Control::captureButton));
+  EXPECT_FALSE(rig.panel.isEnabled(Control::speedSlider));
+  EXPECT_EQ(rig.desktop.threadsStarted(), 1u);
+}
+
+TEST(Supervisor, PressesTheReadyButtonThenLooksAgain) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showReadyScreen();
+  rig.panel.setEnabled(Control::instantButton, false);
+  rig.at(simMs(100), [&] { rig.showNoRound(); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(350));
+  rig.clickAutoRun();
+  rig.runUntil(simMs(1000));
+
+  // The ready probe's capture ends at 20 ms; the button is held 50 ms; the
+  // next pass at 270 ms finds neither screen after two captures.
+  const Point button{kClientOrigin.x + 647, kClientOrigin.y + 563};
+  EXPECT_EQ(rig.desktop.events(), (Events{{simMs(20), SimCursorMove{button}},
+                                          buttonAt(simMs(20), kMouseLeftDown),
+                                          {simMs(20), SimTimerStart{-500000}},
+                                          buttonAt(simMs(70), kMouseLeftUp),
+                                          {simMs(70), SimTimerStart{-2000000}},
+                                          {simMs(310), SimTimerStart{-2000000}}}));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(70), str(texts::kTitleReadyPressed)},
+                                          {simMs(310), str(texts::kTitleNoRound)}}));
+  EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
+}
+
+TEST(Supervisor, StartsClickingWhenARoundIsUnderWayAndCarriesOnAfterIt) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA");
+  rig.state.stallCount = 5;
+  rig.at(simMs(1500), [&] { rig.showNoRound(); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(2000));
+
+  // Two probe captures, then F4 at 40 ms; the hotkey's own capture ends at
+  // 60 ms, before the supervisor reads the title at 90 ms and resets the count.
+  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  EXPECT_EQ(rig.keysAndButtons(),
+            (Events{f4At(simMs(40)), buttonAt(simMs(1060), kMouseLeftDown, first),
+                    buttonAt(simMs(1060), kMouseLeftUp, first),
+                    buttonAt(simMs(1070), kMouseLeftDown, second),
+                    buttonAt(simMs(1070), kMouseLeftUp, second)}));
+  ASSERT_FALSE(rig.widgets.titles().empty());
+  EXPECT_EQ(rig.widgets.titles().front(),
+            (SimPanel::TitleChange{simMs(60), str(texts::kTitleClickingStarted)}));
+  EXPECT_EQ(rig.state.stallCount, 0);
+  // The round is over by the probe that ends after 1500 ms: the pass pauses,
+  // then finds no round and stops the click timer.
+  EXPECT_EQ(rig.widgets.titles().back().title, texts::kTitleNoRound);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(3000));
+}
+
+TEST(Supervisor, ARoundWithClickingStillOnStopsItAndTheKeepAliveRestartsIt) {
+  for (bool keepAlive : {true, false}) {
+    SCOPED_TRACE(keepAlive);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showRound("AB");
+    rig.widgets.setChecked(Control::keepAliveCheck, keepAlive);
+    rig.pressF4();
+    ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+    rig.at(simMs(1500), [&] { rig.showNoRound(); });
+    rig.clickAutoRun();
+    rig.runUntil(simMs(1000));
+
+    // The F4 at 40+50 ms (after the user's own F4 and its 50 ms wait) stops
+    // clicking; the watchdog's tick at 600 ms presses F4 again.
+    Titles expected{{simMs(20), str(texts::kTitleClickingStarted)},
+                    {simMs(110), str(texts::kTitleClickingEnded)}};
+    if (keepAlive) expected.push_back({simMs(620), str(texts::kTitleClickingStarted)});
+    EXPECT_EQ(rig.titlesBesidesStalls(), expected);
+    EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), keepAlive ? 1000 : 0);
+    rig.clickAutoRun();
+    rig.runUntil(simMs(3000));
+  }
+}
+
+// A round whose board has no pair for the tool: clicking starts at 60 ms and
+// every tick from 1060 ms on signals a stall. The supervisor's in-round loop
+// looks at the title every 20 ms (one probe) and, once it reads "1", every
+// 220 ms (a 200 ms pause and a probe). At 2170 ms it finds the second stall.
+struct StalledRound : SupervisorRig {
+  static constexpr SimTime kReshuffleDecided = simMs(2170);
+
+  StalledRound() {
+    startGame();
+    showRound("AB");
+    widgets.onTitleWritten = [this](std::string_view title) {
+      if (title == texts::kTitleReshuffleWait) stallsAtReshuffleWait.push_back(state.stallCount);
+    };
+    clickAutoRun();
+  }
+
+  std::vector<std::int32_t> stallsAtReshuffleWait;
+};
+
+TEST(Supervisor, ReshufflesAStalledRoundAndFinishesIt) {
+  StalledRound rig;
+  // The reshuffled board has a pair; the round is over at 11 s.
+  rig.at(simMs(9000), [&] { rig.showRound("AA"); });
+  rig.at(simMs(11000), [&] { rig.showNoRound(); });
+  rig.runUntil(simMs(11300));
+
+  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
+  constexpr SimTime kClicked = kDecided + simMs(2000);
+  constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
+  EXPECT_EQ(rig.titlesBesidesStalls(),
+            (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+                    {kDecided, str(texts::kTitleAwaitingReshuffle)},
+                    {kDecided, str(texts::kTitleReshuffleWait)},
+                    {kThree, str(texts::kTitleReshuffleClicked)},
+                    // The F4 after the reshuffle stops the clicking still on;
+                    // the watchdog's next tick starts it on the new board.
+                    {kThree + simMs(20), str(texts::kTitleClickingEnded)},
+                    {simMs(9620), str(texts::kTitleClickingStarted)},
+                    {simMs(11250), str(texts::kTitleNoRound)}}));
+  EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
+  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  EXPECT_EQ(rig.keysAndButtons(),
+            (Events{f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
+                    buttonAt(kClicked + simMs(50), kMouseLeftUp), f4At(kThree), f4At(simMs(9600)),
+                    buttonAt(simMs(10620), kMouseLeftDown, first),
+                    buttonAt(simMs(10620), kMouseLeftUp, first),
+                    buttonAt(simMs(10630), kMouseLeftDown, second),
+                    buttonAt(simMs(10630), kMouseLeftUp, second)}));
+  const Point reshufflePoint{kClientOrigin.x + 652, kClientOrigin.y + 199};
+  EXPECT_NE(
+      std::ranges::find(rig.desktop.events(), SimEvent{kClicked, SimCursorMove{reshufflePoint}}),
+      rig.desktop.events().end());
+  rig.clickAutoRun();
+  rig.runUntil(simMs(12000));
+}
+
+TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
+  StalledRound rig;
+  rig.runUntil(simMs(1100));
+  // The window moved; the supervisor's look at the "1" reads it anew.
+  constexpr Rect kMoved{300, 40, 1100, 640};
+  rig.desktop.window(rig.game).rect = kMoved;
+  rig.runUntil(simMs(1300));
+  EXPECT_EQ(rig.state.gameWindowRect.load(), kMoved);
+  EXPECT_EQ(rig.titlesBesidesStalls(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.state.stallCount, 1);
+  // No reshuffle: a 200 ms pause after each look at the "1".
+  const Events& events = rig.desktop.events();
+  EXPECT_EQ(
+      Events(events.end() - 2, events.end()),
+      (Events{{simMs(1070), SimTimerStart{-2000000}}, {simMs(1290), SimTimerStart{-2000000}}}));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(2000));
+}
+
+TEST(Supervisor, ARoundEndWithStopWhenClearedEndsTheSupervisor) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA");
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  rig.at(simMs(1500), [&] { rig.showNoRound(); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(1200));
+  rig.panel.setEnabled(Control::millisecondsEdit, false);
+  rig.runUntil(simMs(3000));
+
+  EXPECT_EQ(rig.widgets.titles(),
+            (Titles{{simMs(60), str(texts::kTitleClickingStarted)}, {simMs(1510), ""}}));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
+  EXPECT_FALSE(rig.panel.isEnabled(Control::millisecondsEdit));
+}
+
+TEST(Supervisor, StopDuringARoundTakesEffectAfterIt) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA");
+  rig.at(simMs(1500), [&] { rig.showNoRound(); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(500));
+  rig.clickAutoRun();
+  rig.runUntil(simMs(3000));
+  // The round ends with the probe at 1510 ms, the pass with its pause.
+  EXPECT_EQ(rig.titlesBesidesStalls(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.desktop.events().back(), (SimEvent{simMs(1510), SimTimerStart{-2000000}}));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  EXPECT_TRUE(rig.panel.isEnabled(Control::millisecondsEdit));
+}
+
+TEST(Supervisor, StopThenStartDuringARoundKeepsTheOneSupervisor) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA");
+  rig.at(simMs(1500), [&] { rig.showNoRound(); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(300));
+  rig.clickAutoRun();
+  rig.runUntil(simMs(400));
+  rig.clickAutoRun();
+  rig.runUntil(simMs(3000));
+  EXPECT_EQ(rig.desktop.threadsStarted(), 1u);
+  // The one supervisor goes on after the round: its next pass finds none.
+  EXPECT_EQ(rig.widgets.titles().at(1),
+            (SimPanel::TitleChange{simMs(1750), str(texts::kTitleNoRound)}));
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(4000));
+  // Started again once the first has ended: a new one.
+  rig.clickAutoRun();
+  rig.runUntil(simMs(4100));
+  EXPECT_EQ(rig.desktop.threadsStarted(), 2u);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(5000));
+}
+
+TEST(Supervisor, ClosingThePanelDuringAWaitEndsItAtOnce) {
+  StalledRound rig;
+  SimTime closedAt = 0;
+  rig.at(simMs(5000), [&] {
+    rig.widgets.close();
+    closedAt = rig.desktop.clock().now();
+  });
+  rig.runUntil(simMs(20000));
+  EXPECT_EQ(closedAt, simMs(5000));
+  const Events keys = rig.keysAndButtons();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_LT(keys.back().time, simMs(5000));
+  EXPECT_NE(rig.widgets.titles().back().title, texts::kTitleReshuffleClicked);
+}
+
+TEST(Supervisor, ReshuffleClicksNothingWhenTheGameWindowIsGone) {
+  StalledRound rig;
+  rig.at(simMs(3000), [&] { rig.desktop.closeWindow(rig.game); });
+  rig.runUntil(simMs(10000));
+  constexpr SimTime kThree = StalledRound::kReshuffleDecided + simMs(2000) + simMs(5000);
+  EXPECT_EQ(rig.keysAndButtons(), (Events{f4At(simMs(40)), f4At(kThree)}));
+  const Titles titles = rig.titlesBesidesStalls();
+  EXPECT_NE(
+      std::ranges::find(titles, SimPanel::TitleChange{kThree, str(texts::kTitleReshuffleClicked)}),
+      titles.end());
+  rig.clickAutoRun();
+  rig.runUntil(simMs(11000));
+}
+
+}  // namespace
+}  // namespace pairlink
