@@ -84,8 +84,8 @@ TEST(Win32Capture, ScreenIsCapturedAtItsSize) {
   Image screen;
   ASSERT_TRUE(screen.loadBmp(desktop.captureWindowBmp(0)));
   EXPECT_EQ(screen.depth(), 24);
-  EXPECT_EQ(screen.width(), 1024);
-  EXPECT_EQ(screen.height(), 768);
+  EXPECT_EQ(screen.width(), GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(screen.height(), GetSystemMetrics(SM_CYSCREEN));
 }
 
 TEST(Win32Capture, HandleThatIsNotAWindowGivesNoBytes) {

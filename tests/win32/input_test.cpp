@@ -9,6 +9,7 @@
 
 #include "platform/win32/win32_desktop.h"
 #include "test_window.h"
+#include "thread_window.h"
 
 namespace pairlink {
 namespace {
@@ -75,6 +76,26 @@ TEST(Win32Input, AnInjectedF4ReachesARegisteredHotkeyWithinTheKeysWait) {
   EXPECT_EQ(received, (std::vector<Received>{{WM_HOTKEY, kHotkeyId, MAKELPARAM(0, VK_F4)}}));
 
   UnregisterHotKey(window.hwnd(), kHotkeyId);
+}
+
+TEST(Win32Input, AKeyForAWindowOfAnotherThreadFocusesItThereAndArrivesAsAKeyDown) {
+  using testing::ThreadWindow;
+  // The window is the foreground window, but its thread has no focus: a key
+  // would reach it as a system key.
+  ThreadWindow other({420, 320, 680, 480});
+  SetForegroundWindow(other.hwnd());
+  other.dropFocus();
+  ASSERT_EQ(GetForegroundWindow(), other.hwnd());
+  ASSERT_EQ(other.threadFocus(), nullptr);
+  other.clearReceived();
+  Win32Desktop desktop;
+
+  pressKey(desktop, reinterpret_cast<WindowHandle>(other.hwnd()), kVirtualKeyF4);
+
+  ASSERT_TRUE(other.waitForKeyDown());
+  EXPECT_EQ(other.threadFocus(), other.hwnd());
+  EXPECT_EQ(other.received(),
+            (std::vector<ThreadWindow::Received>{{WM_SETFOCUS, 0}, {WM_KEYDOWN, VK_F4}}));
 }
 
 TEST(Win32Input, DelayDispatchesThePostedMessagesWhileSleepMsDoesNot) {

@@ -1,18 +1,18 @@
 #include "screen_render.h"
 
-#include "input/reference_patches.h"
+#include "screen_references.h"
 #include "tile_art.h"
 
 namespace pairlink::gamesim {
 
 namespace {
 
-// The whole stored picture, the last column and row that are never compared
-// included.
-void drawPatch(Canvas& canvas, const ReferencePatch& patch) {
-  for (std::int32_t j = 0; j < patch.storedHeight(); ++j) {
-    for (std::int32_t i = 0; i < patch.storedWidth(); ++i) {
-      canvas.setRgb(patch.x + i, patch.y + j, patch.rgbAt(i, j));
+// The whole picture, its last column and row that are never compared included.
+void drawReference(Canvas& canvas, const ScreenReference& reference) {
+  const PixelRect at = reference.drawn();
+  for (std::int32_t j = 0; j < at.height; ++j) {
+    for (std::int32_t i = 0; i < at.width; ++i) {
+      canvas.setRgb(at.x + i, at.y + j, reference.rgbAt(i, j));
     }
   }
 }
@@ -38,9 +38,9 @@ void drawSelection(Canvas& canvas, CellPos cell) {
 
 void drawReadyScreen(Canvas& canvas) {
   canvas.fill(kReadyBanner, kReadyBannerColour);
-  drawPatch(canvas, readyPatch2);
+  drawReference(canvas, kReadyReference2);
   canvas.fill(kReadyButton, kReadyButtonColour);
-  drawPatch(canvas, readyPatch1);
+  drawReference(canvas, kReadyReference1);
 }
 
 void drawRound(const Game& game, Canvas& canvas) {
@@ -51,8 +51,8 @@ void drawRound(const Game& game, Canvas& canvas) {
   }
   if (game.selection()) drawSelection(canvas, *game.selection());
   canvas.fill(kTimeBar, kTimeBarColour);
-  drawPatch(canvas, roundPatch1);
-  drawPatch(canvas, roundPatch2);
+  drawReference(canvas, kRoundReference1);
+  drawReference(canvas, kRoundReference2);
   canvas.fill(kReshuffleSpot, kReshuffleColour);
 }
 

@@ -1,8 +1,19 @@
 #include <windows.h>
 
+#include "input/input.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pairlink {
+
+// The portable layer's input flags and keys go to the system as they are.
+static_assert(kMouseLeftDown == MOUSEEVENTF_LEFTDOWN);
+static_assert(kMouseLeftUp == MOUSEEVENTF_LEFTUP);
+static_assert(kMouseRightDown == MOUSEEVENTF_RIGHTDOWN);
+static_assert(kMouseRightUp == MOUSEEVENTF_RIGHTUP);
+static_assert(kMouseMiddleDown == MOUSEEVENTF_MIDDLEDOWN);
+static_assert(kMouseMiddleUp == MOUSEEVENTF_MIDDLEUP);
+static_assert(kKeyExtended == KEYEVENTF_EXTENDEDKEY);
+static_assert(kVirtualKeyF4 == VK_F4);
 
 namespace {
 

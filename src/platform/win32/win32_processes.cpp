@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/win32/toolhelp_snapshot.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pairlink {
@@ -31,7 +32,8 @@ class ScopedSnapshot {
 
 std::vector<ProcessEntry> Win32Desktop::processSnapshot() {
   std::vector<ProcessEntry> entries;
-  const ScopedSnapshot snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0));
+  const ScopedSnapshot snapshot(
+      win32::createSnapshotRetrying([] { return CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0); }));
   if (!snapshot.valid()) return entries;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof(entry);

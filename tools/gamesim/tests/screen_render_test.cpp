@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_fixture.h"
-#include "input/reference_patches.h"
+#include "screen_references.h"
 #include "tile_art.h"
 
 namespace pairlink::gamesim {
@@ -11,11 +13,12 @@ namespace {
 
 using pairlink::testing::boardFromPicture;
 
-// Whether the compared rectangle of the patch shows exactly its stored pixels.
-bool shows(const Canvas& canvas, const ReferencePatch& patch) {
-  for (std::int32_t j = 0; j < patch.height; ++j) {
-    for (std::int32_t i = 0; i < patch.width; ++i) {
-      if (canvas.rgbAt(patch.x + i, patch.y + j) != patch.rgbAt(i, j)) return false;
+// Whether the compared part of the reference shows exactly its pixels.
+bool shows(const Canvas& canvas, const ScreenReference& reference) {
+  const PixelRect r = reference.compared;
+  for (std::int32_t j = 0; j < r.height; ++j) {
+    for (std::int32_t i = 0; i < r.width; ++i) {
+      if (canvas.rgbAt(r.x + i, r.y + j) != reference.rgbAt(i, j)) return false;
     }
   }
   return true;
@@ -61,14 +64,35 @@ TEST(ScreenRender, EachScreenShowsItsOwnReferencesOnly) {
   };
   for (const Case& c : {Case{"ready", ready, true, false}, Case{"round", round, false, true},
                         Case{"over", roundOver, false, false}}) {
-    EXPECT_EQ(shows(c.canvas, readyPatch1), c.ready) << c.screen;
-    EXPECT_EQ(shows(c.canvas, readyPatch2), c.ready) << c.screen;
-    EXPECT_EQ(shows(c.canvas, roundPatch1), c.round) << c.screen;
-    EXPECT_EQ(shows(c.canvas, roundPatch2), c.round) << c.screen;
+    EXPECT_EQ(shows(c.canvas, kReadyReference1), c.ready) << c.screen;
+    EXPECT_EQ(shows(c.canvas, kReadyReference2), c.ready) << c.screen;
+    EXPECT_EQ(shows(c.canvas, kRoundReference1), c.round) << c.screen;
+    EXPECT_EQ(shows(c.canvas, kRoundReference2), c.round) << c.screen;
   }
-  // The whole stored pictures are drawn, their last column and row too.
-  EXPECT_EQ(ready.rgbAt(readyPatch1.x + 3, readyPatch1.y + 2), readyPatch1.rgbAt(3, 2));
-  EXPECT_EQ(round.rgbAt(roundPatch2.x + 5, roundPatch2.y + 3), roundPatch2.rgbAt(5, 3));
+  // The whole pictures are drawn, their last column and row too.
+  const PixelRect ready1 = kReadyReference1.compared;
+  const PixelRect round2 = kRoundReference2.compared;
+  EXPECT_EQ(ready.rgbAt(ready1.x + 3, ready1.y + 2), kReadyReference1.rgbAt(3, 2));
+  EXPECT_EQ(round.rgbAt(round2.x + 5, round2.y + 3), kRoundReference2.rgbAt(5, 3));
+}
+
+TEST(ScreenRender, TheReadyButtonHoldsTheFirstReadyPictureAsTheGameStoresIt) {
+  // The game keeps this picture as a 4 x 3 BMP: its pixel bytes, bottom row
+  // first, each pixel blue, green, red. The canvas holds the same rows top
+  // down, at (647, 563).
+  const std::uint8_t stored[3][12] = {
+      {0x20, 0x20, 0x98, 0x20, 0x20, 0x98, 0x20, 0x1C, 0x98, 0xF8, 0xFC, 0xF8},
+      {0x88, 0x88, 0xC8, 0x80, 0x88, 0xC8, 0x88, 0x88, 0xC8, 0xF8, 0xFC, 0xF8},
+      {0xF8, 0xFC, 0xF8, 0xF8, 0xFC, 0xF8, 0xF8, 0xFC, 0xF8, 0xF8, 0xFC, 0xF8},
+  };
+  Game game(GameSetup{});
+  game.start();
+  ASSERT_EQ(game.screen(), Screen::Ready);
+  const Canvas canvas = render(game);
+  for (std::int32_t row = 0; row < 3; ++row) {
+    const std::uint8_t* at = canvas.bytes() + (565 - row) * canvas.stride() + 647 * 3;
+    EXPECT_TRUE(std::equal(std::begin(stored[row]), std::end(stored[row]), at)) << row;
+  }
 }
 
 TEST(ScreenRender, ARoundShowsEachTileAtItsGridRectangleAndNothingElseThere) {
@@ -120,21 +144,18 @@ TEST(ScreenLayout, ButtonsHoldTheClickedClientPointsForUsualFramesAndKeepOffTheG
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
   };
-  auto storedRect = [](const ReferencePatch& p) {
-    return PixelRect{p.x, p.y, p.storedWidth(), p.storedHeight()};
-  };
   for (const Point frame : {Point{0, 0}, Point{3, 22}, Point{4, 23}, Point{8, 31}, Point{30, 40}}) {
     EXPECT_TRUE(kReadyButton.contains({647 + frame.x, 563 + frame.y})) << frame.x << "," << frame.y;
     EXPECT_TRUE(kReshuffleSpot.contains({652 + frame.x, 199 + frame.y}))
         << frame.x << "," << frame.y;
   }
-  const PixelRect ready1 = storedRect(readyPatch1);
+  const PixelRect ready1 = kReadyReference1.drawn();
   EXPECT_TRUE(kReadyButton.contains({ready1.x, ready1.y}));
   EXPECT_TRUE(kReadyButton.contains({ready1.x + ready1.width - 1, ready1.y + ready1.height - 1}));
   for (const PixelRect r : {kReadyButton, kReshuffleSpot}) {
     EXPECT_FALSE(overlaps(r, grid));
-    for (const ReferencePatch* p : {&readyPatch2, &roundPatch1, &roundPatch2}) {
-      EXPECT_FALSE(overlaps(r, storedRect(*p)));
+    for (const ScreenReference* p : {&kReadyReference2, &kRoundReference1, &kRoundReference2}) {
+      EXPECT_FALSE(overlaps(r, p->drawn()));
     }
     EXPECT_LE(r.x + r.width, kDefaultWidth);
     EXPECT_LE(r.y + r.height, kDefaultHeight);

@@ -1,0 +1,58 @@
+#include "texts.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace pairlink {
+namespace {
+
+// The text converted from UTF-8 to GBK by the C library; "<no conversion>"
+// when the library cannot convert it.
+std::string gbkOf(std::u8string_view utf8) {
+  const iconv_t converter = iconv_open("GBK", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return "<no conversion>";
+  std::string in(utf8.begin(), utf8.end());
+  // No character takes more bytes in GBK than in UTF-8.
+  std::string out(in.size(), '\0');
+  char* inAt = in.data();
+  std::size_t inLeft = in.size();
+  char* outAt = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t result = iconv(converter, &inAt, &inLeft, &outAt, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return "<no conversion>";
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+// Every fixed text, written as it reads: a wrong byte in its GBK form shows.
+TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
+  struct Case {
+    std::string_view gbk;
+    std::u8string_view says;
+  };
+  const Case cases[] = {
+      {texts::kGameWindowTitle, u8"QQ游戏 - 连连看角色版"},
+      {texts::kGameExecutableName, u8"kyodaiRPG.exe"},
+      {texts::kTitleClickingStarted, u8"已经开始自动点击"},
+      {texts::kTitleClickingEnded, u8"已结束当前点击"},
+      {texts::kTitleClickingStopped, u8"已经停止自动点击"},
+      {texts::kTitleStalled, u8"1"},
+      {texts::kTitleAwaitingReshuffle, u8"等待重组"},
+      {texts::kTitleReshuffleWait, u8"2"},
+      {texts::kTitleReshuffleClicked, u8"3"},
+      {texts::kTitleReadyPressed, u8"已准备"},
+      {texts::kTitleNoRound, u8"游戏未进行"},
+      {texts::kTitleRetryWait, u8"等待重试链接"},
+      {texts::kTitleGameNotRunning, u8"未启动游戏"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gbkOf(c.says), c.gbk) << std::string(c.says.begin(), c.says.end());
+  }
+}
+
+}  // namespace
+}  // namespace pairlink

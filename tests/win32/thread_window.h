@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <mutex>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+namespace pairlink::testing {
+
+// A visible top-level window created and pumped by a thread of its own, for
+// what the tool does to windows of other threads. It records the focus and key
+// messages it receives.
+class ThreadWindow {
+ public:
+  struct Received {
+    UINT message;
+    // The virtual key of a key message; 0 for the others.
+    WPARAM key;
+    friend bool operator==(const Received&, const Received&) = default;
+    friend void PrintTo(const Received& r, std::ostream* out) {
+      *out << "{message 0x" << std::hex << r.message << ", key 0x" << r.key << std::dec << "}";
+    }
+  };
+
+  explicit ThreadWindow(RECT rect);
+  // Ends the thread's message loop and waits for it.
+  ~ThreadWindow();
+  ThreadWindow(const ThreadWindow&) = delete;
+  ThreadWindow& operator=(const ThreadWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  // The window that has the keyboard focus in the window's thread.
+  HWND threadFocus() const;
+  // Takes the focus away on the window's own thread; the window stays active.
+  void dropFocus();
+
+  std::vector<Received> received() const;
+  void clearReceived();
+  // Waits up to two seconds for a key-down of either kind; true when one came.
+  bool waitForKeyDown() const;
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  mutable std::mutex mutex_;
+  std::vector<Received> received_;
+  HWND hwnd_ = nullptr;
+  DWORD threadId_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace pairlink::testing
