@@ -93,5 +93,11 @@ inline constexpr std::string_view kStatusContact =
 // the status bar when F4 could not be registered: F4 热键被占用
 inline constexpr std::string_view kStatusHotkeyTaken =
     "F4 \xC8\xC8\xBC\xFC\xB1\xBB\xD5\xBC\xD3\xC3";
+// the status bar when the game runs as administrator and this tool does not, so
+// that Windows drops every click: 游戏以管理员身份运行，请以管理员身份运行本工具
+inline constexpr std::string_view kStatusGameElevated =
+    "\xD3\xCE\xCF\xB7\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xA3\xAC"
+    "\xC7\xEB\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xB1\xBE\xB9\xA4\xBE"
+    "\xDF";
 
 }  // namespace pairlink::texts

@@ -1,0 +1,19 @@
+#include "app/elevation_check.h"
+
+#include "texts.h"
+
+namespace pairlink {
+
+std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId) {
+  if (gameProcessId == 0) return {};
+  // Our own token can always be read; should it not be, we count as a plain
+  // user, which is what a program started with a double click is.
+  if (desktop.isProcessElevated(kOwnProcess).value_or(false)) return {};
+  // A plain user may not read the token of an elevated process: a refusal is
+  // itself the sign.
+  const bool gameElevated =
+      desktop.isProcessElevated(static_cast<std::int32_t>(gameProcessId)).value_or(true);
+  return gameElevated ? texts::kStatusGameElevated : std::string_view{};
+}
+
+}  // namespace pairlink

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/desktop.h"
+
+namespace pairlink {
+
+// Windows drops, without a word, the input a program injects into a program
+// running elevated (as administrator) when the injecting one is not: then not
+// one of our clicks reaches the game. Returns the status text that says so, or
+// an empty text when there is nothing to say, the game not running (id 0)
+// included. It only informs; clicking goes on as before.
+std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId);
+
+}  // namespace pairlink
