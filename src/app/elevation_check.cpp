@@ -16,4 +16,9 @@ std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId)
   return gameElevated ? texts::kStatusGameElevated : std::string_view{};
 }
 
+void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId) {
+  const std::string_view warning = elevationWarning(desktop, gameProcessId);
+  if (!warning.empty()) panel.setStatusText(warning);
+}
+
 }  // namespace pairlink

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/control_panel.h"
 #include "platform/desktop.h"
 
 namespace pairlink {
@@ -13,5 +14,9 @@ namespace pairlink {
 // an empty text when there is nothing to say, the game not running (id 0)
 // included. It only informs; clicking goes on as before.
 std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId);
+
+// Shows that warning in the status bar when there is one; otherwise leaves
+// the status bar as it is.
+void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId);
 
 }  // namespace pairlink

@@ -1,6 +1,8 @@
 #include "app/panel_handlers.h"
 
 #include "app/conversions.h"
+#include "app/elevation_check.h"
+#include "input/game_process.h"
 #include "input/input.h"
 #include "solver/pair_step.h"
 #include "texts.h"
@@ -43,6 +45,7 @@ void PanelHandlers::startClicking() {
   panel_.setTimerPeriod(PanelTimer::click, periodMs);
   for (Control control : kSpeedControls) panel_.setEnabled(control, false);
   panel_.setTitle(texts::kTitleClickingStarted);
+  showElevationWarning(desktop_, panel_, findProcessByName(desktop_, texts::kGameExecutableName));
 }
 
 void PanelHandlers::endClicking(std::string_view title) {

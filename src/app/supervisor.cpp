@@ -1,5 +1,6 @@
 #include "app/supervisor.h"
 
+#include "app/elevation_check.h"
 #include "input/game_process.h"
 #include "input/input.h"
 #include "input/probes.h"
@@ -55,7 +56,9 @@ void Supervisor::endAfterRound() {
 
 void Supervisor::supervisorLoop() {
   for (;;) {
-    if (findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow) == 0) {
+    const std::uint32_t game = findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow);
+    showElevationWarning(desktop_, panel_, game);
+    if (game == 0) {
       panel_.setTitle(texts::kTitleGameNotRunning);
     } else if (pressReadyIfShown(desktop_, state_.gameWindow)) {
       panel_.setEnabled(Control::instantButton, true);

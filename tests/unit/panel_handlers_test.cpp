@@ -259,6 +259,20 @@ TEST(ClickTick, EndsClickingWhenTheGameWindowIsGone) {
   EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
 }
 
+TEST(Hotkey, StartsClickingIntoAnElevatedGameButSaysWhyNothingMayHappen) {
+  for (bool gameElevated : {true, false}) {
+    SCOPED_TRACE(gameElevated);
+    PanelRig rig;
+    rig.showBoard("AA");
+    rig.desktop.startProcess(77, "kyodaiRPG.exe");
+    rig.desktop.setElevation(77, gameElevated);
+    rig.pressF4();
+    EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+    EXPECT_EQ(rig.widgets.statusText(),
+              gameElevated ? texts::kStatusGameElevated : texts::kStatusContact);
+  }
+}
+
 TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
   PanelRig rig;
   EXPECT_EQ(rig.panel.text(Control::periodLabel), "-1");

@@ -103,6 +103,19 @@ TEST(Supervisor, WithoutTheGameShowsSoUntilStoppedWithinOnePass) {
   EXPECT_EQ(rig.desktop.threadsStarted(), 1u);
 }
 
+TEST(Supervisor, SaysWhenTheGameRunsAsAdministrator) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.desktop.setElevation(kGameProcess, std::nullopt);
+  rig.showNoRound();
+  rig.clickAutoRun();
+  rig.runUntil(simMs(100));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameElevated);
+  EXPECT_EQ(rig.panel.title(), texts::kTitleNoRound);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(1000));
+}
+
 TEST(Supervisor, PressesTheReadyButtonThenLooksAgain) {
   SupervisorRig rig;
   rig.startGame();
