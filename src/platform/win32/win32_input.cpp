@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/win32/message_pump.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pairlink {
@@ -82,8 +83,7 @@ void Win32Desktop::processPendingMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    win32::deliverMessage(msg);
   }
 }
 
