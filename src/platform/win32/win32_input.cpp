@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "input/input.h"
+#include "platform/win32/message_pump.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pairlink {
@@ -95,8 +96,7 @@ void Win32Desktop::processPendingMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    win32::deliverMessage(msg);
   }
 }
 

@@ -1,0 +1,102 @@
+#include "platform/win32/panel_controls.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/control_panel.h"
+#include "platform/win32/typing_filter.h"
+#include "version.h"
+
+namespace pairlink::win32 {
+
+namespace {
+
+struct WindowClass {
+  const char* name;
+  DWORD style;
+  DWORD exStyle;
+};
+
+WindowClass classOf(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::edit:
+      return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case WidgetKind::readOnlyEdit:
+      return {"EDIT", ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
+    case WidgetKind::label:
+    case WidgetKind::transparentLabel:
+      return {"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case WidgetKind::checkBox:
+      return {"BUTTON", BS_AUTOCHECKBOX, 0};
+    case WidgetKind::button:
+      return {"BUTTON", BS_PUSHBUTTON, 0};
+    case WidgetKind::slider:
+      return {TRACKBAR_CLASSA, TBS_HORZ | TBS_AUTOTICKS, 0};
+  }
+  return {"STATIC", 0, 0};
+}
+
+// Tab reaches the controls the user can see and use; the ones placed beyond
+// the window stay out of reach, so that no key press clicks a hidden button.
+bool isTabStop(const WidgetLayout& widget) {
+  const bool onPanel = widget.x < kPanelRect.right - kPanelRect.left &&
+                       widget.y < kPanelRect.bottom - kPanelRect.top;
+  const bool takesInput =
+      widget.kind != WidgetKind::label && widget.kind != WidgetKind::transparentLabel;
+  return onPanel && takesInput;
+}
+
+void setUpSlider(HWND slider) {
+  SendMessageA(slider, TBM_SETRANGEMIN, FALSE, ControlPanel::kSliderMin);
+  SendMessageA(slider, TBM_SETRANGEMAX, FALSE, ControlPanel::kSliderMax);
+  SendMessageA(slider, TBM_SETPAGESIZE, 0, kSliderPageStep);
+  SendMessageA(slider, TBM_SETLINESIZE, 0, kSliderLineStep);
+  SendMessageA(slider, TBM_SETTICFREQ, 1, 0);
+  SendMessageA(slider, TBM_SETPOS, TRUE, kSliderStart);
+}
+
+}  // namespace
+
+HWND createWidget(HWND panel, const WidgetLayout& widget, int id) {
+  const WindowClass windowClass = classOf(widget.kind);
+  const DWORD style =
+      WS_CHILD | WS_VISIBLE | windowClass.style | (isTabStop(widget) ? WS_TABSTOP : 0);
+  const std::string text(widget.text);
+  const HWND control = CreateWindowExA(windowClass.exStyle, windowClass.name, text.c_str(), style,
+                                       widget.x, widget.y, widget.width, widget.height, panel,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                       GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+               FALSE);
+  if (widget.kind == WidgetKind::checkBox) {
+    SendMessageA(control, BM_SETCHECK, widget.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  if (widget.kind == WidgetKind::slider) setUpSlider(control);
+  if (widget.control == Control::millisecondsEdit) {
+    SendMessageA(control, EM_LIMITTEXT, kMillisecondsEditLimit, 0);
+    filterTyping(control);
+  }
+  return control;
+}
+
+HWND createStatusBar(HWND panel, int id) {
+  const HWND bar = CreateWindowExA(0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                   panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                   GetModuleHandleA(nullptr), nullptr);
+  // SB_SETPARTS takes the right edge of each part, not its width.
+  int rightEdges[std::size(kStatusPartWidths)] = {};
+  int edge = 0;
+  for (std::size_t i = 0; i < std::size(kStatusPartWidths); ++i) {
+    edge += kStatusPartWidths[i];
+    rightEdges[i] = edge;
+  }
+  SendMessageA(bar, SB_SETPARTS, std::size(rightEdges), reinterpret_cast<LPARAM>(rightEdges));
+  const std::string edition(kEditionLabel);
+  const std::string contact(texts::kStatusContact);
+  SendMessageA(bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(edition.c_str()));
+  SendMessageA(bar, SB_SETTEXTA, kStatusMessagePart, reinterpret_cast<LPARAM>(contact.c_str()));
+  return bar;
+}
+
+}  // namespace pairlink::win32

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/panel_widgets.h"
+
+namespace pairlink::testing {
+
+// Where pairlink.exe is, as the test's command line gives it.
+void setProgramPath(std::string path);
+
+// Polls `condition` every few milliseconds until it holds; false when it still
+// does not after `limitMs`.
+template <typename Condition>
+bool waitUntil(Condition condition, DWORD limitMs) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > limitMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// A running pairlink.exe, looked at from outside as a user's tools would:
+// its windows are found by their class and process, its controls by their ids.
+class PanelProcess {
+ public:
+  // Starts the program and waits for its panel.
+  PanelProcess();
+  // Closes the program when it still runs.
+  ~PanelProcess();
+  PanelProcess(const PanelProcess&) = delete;
+  PanelProcess& operator=(const PanelProcess&) = delete;
+
+  HWND panel() const { return panel_; }
+  HWND control(Control control) const;
+  HWND statusBar() const;
+  // The start-up notice while it shows, else null.
+  HWND notice() const;
+  // Waits until the notice has shown, then until it has closed, at most
+  // `limitMs` each.
+  bool waitForNoticeToClose(DWORD limitMs = 15000) const;
+
+  // Closes the panel and waits for the program to end: its exit code, or
+  // STILL_ACTIVE when it did not end.
+  DWORD close();
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND panel_ = nullptr;
+};
+
+// The text of a window of another process, asked for with WM_GETTEXT.
+std::string windowText(HWND window);
+
+}  // namespace pairlink::testing

@@ -1,0 +1,299 @@
+// pairlink.exe as its user meets it, looked at from outside its process: the
+// panel's window and controls, typing and sliding, F4, the start-up notice,
+// a hotkey already taken, and the end of the program.
+#include <windows.h>
+// The common controls' messages build on <windows.h>.
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/panel_layout.h"
+#include "panel_process.h"
+#include "remote_buffer.h"
+#include "texts.h"
+#include "version.h"
+
+namespace pairlink::testing {
+namespace {
+
+// A control as a user's tools see it.
+struct Seen {
+  std::string kind;
+  int x, y, width, height;
+  std::string text;
+  bool enabled = true;
+  // -1 for controls that are not check boxes.
+  int checked = -1;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& c) {
+  return out << c.kind << " at " << c.x << "," << c.y << " " << c.width << "x" << c.height << " '"
+             << c.text << "'" << (c.enabled ? "" : " disabled")
+             << (c.checked == 1   ? " checked"
+                 : c.checked == 0 ? " unchecked"
+                                  : "");
+}
+
+std::string kindOf(HWND control) {
+  char name[64] = {};
+  GetClassNameA(control, name, sizeof name);
+  const LONG style = GetWindowLongA(control, GWL_STYLE);
+  if (lstrcmpiA(name, "Edit") == 0) return style & ES_READONLY ? "read-only edit" : "edit";
+  if (lstrcmpiA(name, "Static") == 0) return "label";
+  if (lstrcmpiA(name, TRACKBAR_CLASSA) == 0) return "slider";
+  if (lstrcmpiA(name, "Button") == 0) {
+    switch (style & BS_TYPEMASK) {
+      case BS_AUTOCHECKBOX:
+        return "check box";
+      case BS_PUSHBUTTON:
+        return "push button";
+      default:
+        return "other button";
+    }
+  }
+  return name;
+}
+
+Seen look(HWND panel, HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&r), 2);
+  const std::string kind = kindOf(control);
+  return {kind,
+          r.left,
+          r.top,
+          r.right - r.left,
+          r.bottom - r.top,
+          windowText(control),
+          IsWindowEnabled(control) != FALSE,
+          kind == "check box" ? static_cast<int>(SendMessageA(control, BM_GETCHECK, 0, 0)) : -1};
+}
+
+BOOL CALLBACK collectChild(HWND child, LPARAM lParam) {
+  reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(child);
+  return TRUE;
+}
+
+std::vector<Seen> controlsOf(HWND panel, HWND except) {
+  std::vector<HWND> children;
+  EnumChildWindows(panel, collectChild, reinterpret_cast<LPARAM>(&children));
+  std::vector<Seen> seen;
+  for (HWND child : children) {
+    if (child != except) seen.push_back(look(panel, child));
+  }
+  return seen;
+}
+
+void sortByPlace(std::vector<Seen>& controls) {
+  std::sort(controls.begin(), controls.end(),
+            [](const Seen& a, const Seen& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+}
+
+TEST(Panel, StandsAtItsPlaceWithEveryControlAtItsStartValue) {
+  PanelProcess program;
+  const HWND panel = program.panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(program.waitForNoticeToClose());
+
+  RECT r;
+  GetWindowRect(panel, &r);
+  EXPECT_EQ(std::tie(r.left, r.top, r.right, r.bottom),
+            std::tie(kPanelRect.left, kPanelRect.top, kPanelRect.right, kPanelRect.bottom));
+  EXPECT_EQ(r.right - r.left, 270);
+  EXPECT_EQ(r.bottom - r.top, 210);
+  const LONG style = GetWindowLongA(panel, GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(panel, GWL_EXSTYLE);
+  EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+  EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+  EXPECT_TRUE(style & WS_SYSMENU) << "no close button";
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_FALSE(style & WS_THICKFRAME) << "the frame can be resized";
+  EXPECT_EQ(GetWindowTextLengthA(panel), 0);
+
+  // The start values, except that the first watchdog tick has shown the
+  // click period (0) in place of "-1" by the time the notice has gone.
+  std::vector<Seen> expected = {
+      {"read-only edit", 8, 12, 56, 20, "1"},
+      {"label", 66, 12, 82, 48, std::string(texts::kUnitsLabel)},
+      {"edit", 8, 37, 56, 19, "1000"},
+      {"check box", 152, 8, 104, 24, std::string(texts::kStopWhenClearedCaption), true, 0},
+      {"check box", 152, 32, 104, 24, std::string(texts::kKeepAliveCaption), true, 1},
+      {"label", 6, 58, 256, 32, std::string(texts::kNoteLabel)},
+      {"label", 192, 79, 64, 16, "0"},
+      {"slider", 2, 80, 176, 24, ""},
+      {"push button", 200, 96, 56, 24, std::string(texts::kInstantCaption)},
+      {"label", 6, 108, 184, 48, std::string(texts::kHintLabel)},
+      {"push button", 200, 128, 56, 24, std::string(texts::kAutoRunStart)},
+      {"push button", 976, 792, 112, 40, std::string(texts::kCaptureCaption)},
+      {"push button", 976, 840, 112, 40, std::string(texts::kAnalyzeCaption)},
+      {"push button", 984, 888, 96, 32, std::string(texts::kTestCaption)},
+      {"push button", 128, 280, 80, 32, ""},
+      {"label", 192, 288, 56, 32, ""},
+  };
+  std::vector<Seen> seen = controlsOf(panel, program.statusBar());
+  sortByPlace(expected);
+  sortByPlace(seen);
+  EXPECT_EQ(seen, expected);
+
+  const HWND slider = program.control(Control::speedSlider);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMAX, 0, 0), 1000);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETPOS, 0, 0), 1000);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETPAGESIZE, 0, 0), 100);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETLINESIZE, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(slider, TBM_GETNUMTICS, 0, 0), 1000) << "a tick at every unit";
+  EXPECT_EQ(SendMessageA(program.control(Control::millisecondsEdit), EM_GETLIMITTEXT, 0, 0), 4);
+
+  // The status bar along the bottom, its two parts 150 and 200 pixels wide.
+  const HWND bar = program.statusBar();
+  ASSERT_NE(bar, nullptr);
+  RECT client, barRect;
+  GetClientRect(panel, &client);
+  GetWindowRect(bar, &barRect);
+  MapWindowPoints(HWND_DESKTOP, panel, reinterpret_cast<POINT*>(&barRect), 2);
+  EXPECT_EQ(std::tie(barRect.left, barRect.right, barRect.bottom),
+            std::tie(client.left, client.right, client.bottom));
+  EXPECT_EQ(statusBarRightEdges(bar), (std::vector<int>{150, 350}));
+  EXPECT_EQ(statusBarText(bar, 0), std::string(kEditionLabel));
+  EXPECT_EQ(statusBarText(bar, 1), std::string(texts::kStatusContact));
+}
+
+TEST(Panel, TheStartUpNoticeClosesByItselfWithinThreeSeconds) {
+  PanelProcess program;
+  ASSERT_TRUE(waitUntil([&] { return program.notice() != nullptr; }, 15000));
+  EXPECT_TRUE(waitUntil([&] { return program.notice() == nullptr; }, 3000));
+}
+
+TEST(Panel, MillisecondsEditRefusesAFifthCharacterAndALetter) {
+  PanelProcess program;
+  ASSERT_TRUE(program.waitForNoticeToClose());
+  const HWND edit = program.control(Control::millisecondsEdit);
+  const auto type = [&](const std::string& characters) {
+    for (const char c : characters) PostMessageA(edit, WM_CHAR, static_cast<BYTE>(c), 0);
+  };
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+
+  // Each batch ends with a character that is taken, so that the text shows
+  // only once every character before it has been handled.
+  type("2x5");
+  EXPECT_TRUE(waitUntil([&] { return windowText(edit) == "25"; }, 5000)) << windowText(edit);
+  type("-09\b");
+  EXPECT_TRUE(waitUntil([&] { return windowText(edit) == "25-"; }, 5000)) << windowText(edit);
+
+  EXPECT_EQ(windowText(program.control(Control::secondsEdit)), "0.025");
+  EXPECT_EQ(SendMessageA(program.control(Control::speedSlider), TBM_GETPOS, 0, 0), 25);
+}
+
+TEST(Panel, MovingTheSliderUpdatesBothEditBoxes) {
+  PanelProcess program;
+  ASSERT_TRUE(program.waitForNoticeToClose());
+  const HWND slider = program.control(Control::speedSlider);
+  const HWND milliseconds = program.control(Control::millisecondsEdit);
+  const HWND seconds = program.control(Control::secondsEdit);
+  const auto press = [&](WPARAM key) {
+    PostMessageA(slider, WM_KEYDOWN, key, 0);
+    PostMessageA(slider, WM_KEYUP, key, 0);
+  };
+  // The thumb dragged to a place, as the slider tells its owner.
+  const auto drag = [&](int position) {
+    SendMessageA(slider, TBM_SETPOS, TRUE, position);
+    SendMessageA(program.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, position),
+                 reinterpret_cast<LPARAM>(slider));
+    SendMessageA(program.panel(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
+                 reinterpret_cast<LPARAM>(slider));
+    SendMessageA(program.panel(), WM_HSCROLL, TB_ENDTRACK, reinterpret_cast<LPARAM>(slider));
+  };
+  const struct {
+    const char* move;
+    std::function<void()> make;
+    const char* milliseconds;
+    const char* seconds;
+  } moves[] = {
+      {"page up", [&] { press(VK_PRIOR); }, "900", "0.9"},
+      {"line right", [&] { press(VK_RIGHT); }, "901", "0.901"},
+      {"drag", [&] { drag(250); }, "250", "0.25"},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.move);
+    move.make();
+    EXPECT_TRUE(waitUntil([&] { return windowText(milliseconds) == move.milliseconds; }, 5000))
+        << windowText(milliseconds);
+    EXPECT_EQ(windowText(seconds), move.seconds);
+  }
+}
+
+void injectF4() {
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = VK_F4;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+std::string titleOf(HWND window) {
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  return title;
+}
+
+TEST(Panel, F4OnceTheNoticeIsGoneRunsTheHotkeyHandler) {
+  PanelProcess program;
+  ASSERT_TRUE(program.waitForNoticeToClose());
+  // F4 is registered right after the notice closes: a press that comes before
+  // it does nothing, and the next one is tried.
+  const std::string noGame(texts::kTitleNoGameWindow);
+  bool handled = false;
+  for (int press = 0; press < 5 && !handled; ++press) {
+    injectF4();
+    handled = waitUntil([&] { return titleOf(program.panel()) == noGame; }, 1000);
+  }
+  EXPECT_TRUE(handled) << "title '" << titleOf(program.panel()) << "'";
+}
+
+TEST(Panel, WithF4TakenStartUpCompletesAndTheStatusBarSaysSo) {
+  constexpr int kOurs = 1;
+  ASSERT_TRUE(RegisterHotKey(nullptr, kOurs, 0, VK_F4));
+  {
+    PanelProcess program;
+    ASSERT_TRUE(program.waitForNoticeToClose());
+    const std::string taken(texts::kStatusHotkeyTaken);
+    EXPECT_TRUE(waitUntil([&] { return statusBarText(program.statusBar(), 1) == taken; }, 5000))
+        << statusBarText(program.statusBar(), 1);
+    EXPECT_EQ(statusBarText(program.statusBar(), 0), std::string(kEditionLabel));
+    EXPECT_EQ(program.close(), 0u);
+  }
+  UnregisterHotKey(nullptr, kOurs);
+}
+
+TEST(Panel, ClosingThePanelEndsTheProgramWithExitCodeZero) {
+  for (const bool duringNotice : {false, true}) {
+    SCOPED_TRACE(duringNotice ? "closed while the notice shows" : "closed once started");
+    PanelProcess program;
+    if (duringNotice) {
+      ASSERT_TRUE(waitUntil([&] { return program.notice() != nullptr; }, 15000));
+    } else {
+      ASSERT_TRUE(program.waitForNoticeToClose());
+    }
+    EXPECT_EQ(program.close(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace pairlink::testing
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pairlink_panel_tests [gtest options] PATH_OF_pairlink.exe\n");
+    return 2;
+  }
+  pairlink::testing::setProgramPath(argv[1]);
+  return RUN_ALL_TESTS();
+}
