@@ -200,6 +200,16 @@ TEST_F(Win32PanelTest, AnotherThreadsAccessRunsOnTheWindowsThreadAndWaitsForIt) 
   EXPECT_EQ(events.events, Events{{"millisecondsChanged"}});
 }
 
+// Any process may send the window the hand-over's private message: a pointer
+// that the hand-over did not register is never run.
+TEST_F(Win32PanelTest, AHandOverMessageFromElsewhereRunsNothing) {
+  constexpr UINT kHandOver = WM_APP + 1;
+  bool ran = false;
+  const std::function<void()> access = [&] { ran = true; };
+  SendMessageA(panelWindow(panel), kHandOver, 0, reinterpret_cast<LPARAM>(&access));
+  EXPECT_FALSE(ran);
+}
+
 TEST_F(Win32PanelTest, ClosingRaisesClosingEndsTheLoopAndLeavesNothingToHandOverTo) {
   PostMessageA(panelWindow(panel), WM_CLOSE, 0, 0);
   panel.runMessageLoop();

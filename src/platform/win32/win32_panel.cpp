@@ -104,9 +104,15 @@ void Win32Panel::runMessageLoop() {
 void Win32Panel::onWindowThread(const std::function<void()>& access) {
   if (GetCurrentThreadId() == thread_) return access();
   // A window destroyed before it takes the message answers it with nothing run.
-  if (const HWND window = window_.load()) {
-    SendMessageA(window, kAccessMessage, 0, reinterpret_cast<LPARAM>(&access));
+  const HWND window = window_.load();
+  if (!window) return;
+  {
+    const std::lock_guard lock(handedOverMutex_);
+    handedOver_.insert(&access);
   }
+  SendMessageA(window, kAccessMessage, 0, reinterpret_cast<LPARAM>(&access));
+  const std::lock_guard lock(handedOverMutex_);
+  handedOver_.erase(&access);
 }
 
 WindowHandle Win32Panel::window() { return reinterpret_cast<WindowHandle>(window_.load()); }
@@ -183,9 +189,16 @@ LRESULT CALLBACK Win32Panel::windowProc(HWND window, UINT message, WPARAM wParam
 
 LRESULT Win32Panel::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case kAccessMessage:
-      (*reinterpret_cast<const std::function<void()>*>(lParam))();
+    case kAccessMessage: {
+      const auto* access = reinterpret_cast<const std::function<void()>*>(lParam);
+      bool ours = false;
+      {
+        const std::lock_guard lock(handedOverMutex_);
+        ours = handedOver_.erase(access) == 1;
+      }
+      if (ours) (*access)();
       return 0;
+    }
     case WM_HOTKEY:
       events_->onHotkey(static_cast<std::int32_t>(wParam), 0);
       return 0;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstddef>
 #include <iterator>
+#include <mutex>
+#include <set>
 
 #include "app/panel_layout.h"
 #include "app/panel_widgets.h"
@@ -62,6 +64,10 @@ class Win32Panel : public PanelWidgets {
   // True while the program itself writes a control: what the control then
   // notifies is not the user's doing.
   bool programWriting_ = false;
+  // The accesses handed over and not yet run. Any process may send the
+  // window its private message: only a pointer found here is ever run.
+  std::mutex handedOverMutex_;
+  std::set<const void*> handedOver_;
 };
 
 }  // namespace pairlink
