@@ -1,5 +1,6 @@
 #include "panel_rig.h"
 
+#include "board_fixture.h"
 #include "game_screen.h"
 #include "input/input.h"
 
@@ -16,16 +17,10 @@ PanelRig::PanelRig() {
 void PanelRig::showBoard(std::string_view rows) {
   SimPicture& picture = desktop.window(game).picture;
   picture = SimPicture(kGameRect.right - kGameRect.left, kGameRect.bottom - kGameRect.top);
-  std::int32_t row = 1;
-  std::int32_t column = 1;
-  for (char c : rows) {
-    if (c == '\n') {
-      ++row;
-      column = 1;
-      continue;
-    }
-    if (c != '.') paintTile(picture, {column, row}, static_cast<unsigned char>(c));
-    ++column;
+  const Board board = boardFromPicture(rows);
+  for (std::int32_t index = 1; index <= 209; ++index) {
+    const CellPos pos = Board::positionOf(index);
+    if (!board.isEmpty(pos)) paintTile(picture, pos, static_cast<std::uint32_t>(board.type(pos)));
   }
 }
 

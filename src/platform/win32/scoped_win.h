@@ -86,4 +86,20 @@ class ScopedSelectPalette {
   HPALETTE previous_;
 };
 
+// A kernel handle, closed with CloseHandle.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (handle_) CloseHandle(handle_);
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  HANDLE get() const { return handle_; }
+  HANDLE* out() { return &handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 }  // namespace pairlink::win32

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/scoped_win.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pairlink {
@@ -56,21 +57,6 @@ class ScopedThreadTimer {
   UINT_PTR id_;
 };
 
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE get() const { return handle_; }
-  HANDLE* out() { return &handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 }  // namespace
 
 bool Win32Desktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
@@ -101,13 +87,13 @@ std::int32_t Win32Desktop::messageBox(WindowHandle owner, std::string_view text,
 
 std::optional<bool> Win32Desktop::isProcessElevated(std::int32_t processId) {
   // Limited query access is the least that lets the token be opened.
-  const ScopedHandle process(
+  const win32::ScopedHandle process(
       processId == kOwnProcess
           ? nullptr
           : OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId)));
   const HANDLE target = processId == kOwnProcess ? GetCurrentProcess() : process.get();
   if (!target) return std::nullopt;
-  ScopedHandle token(nullptr);
+  win32::ScopedHandle token(nullptr);
   if (!OpenProcessToken(target, TOKEN_QUERY, token.out())) return std::nullopt;
   TOKEN_ELEVATION elevation{};
   DWORD size = 0;
