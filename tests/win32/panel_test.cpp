@@ -272,6 +272,33 @@ TEST(Panel, WithF4TakenStartUpCompletesAndTheStatusBarSaysSo) {
   UnregisterHotKey(nullptr, kOurs);
 }
 
+// The supervisor without a game: it says so within a pass, 停止 ends it, and
+// closing the panel while it runs ends the program at once.
+TEST(Panel, TheSupervisorWithoutTheGameSaysSoStopsAndLetsTheProgramEnd) {
+  PanelProcess program;
+  ASSERT_TRUE(program.waitForNoticeToClose());
+  const HWND autoRun = program.control(Control::autoRunButton);
+  const std::string notRunning(texts::kTitleGameNotRunning);
+  SendMessageA(autoRun, BM_CLICK, 0, 0);
+  EXPECT_EQ(windowText(autoRun), std::string(texts::kAutoRunStop));
+  EXPECT_TRUE(waitUntil([&] { return titleOf(program.panel()) == notRunning; }, 1000));
+
+  // Stopped, it writes the title no more.
+  SendMessageA(autoRun, BM_CLICK, 0, 0);
+  EXPECT_EQ(windowText(autoRun), std::string(texts::kAutoRunStart));
+  Sleep(400);
+  SetWindowTextA(program.panel(), "stopped");
+  Sleep(600);
+  EXPECT_EQ(titleOf(program.panel()), "stopped");
+
+  SendMessageA(autoRun, BM_CLICK, 0, 0);
+  ASSERT_TRUE(waitUntil([&] { return titleOf(program.panel()) == notRunning; }, 1000));
+  const DWORD closing = GetTickCount();
+  EXPECT_EQ(program.close(), 0u);
+  // Its waits end at once: what takes time is the process's own ending.
+  EXPECT_LT(GetTickCount() - closing, 3000u);
+}
+
 TEST(Panel, ClosingThePanelEndsTheProgramWithExitCodeZero) {
   for (const bool duringNotice : {false, true}) {
     SCOPED_TRACE(duringNotice ? "closed while the notice shows" : "closed once started");
