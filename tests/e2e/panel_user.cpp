@@ -44,9 +44,13 @@ void PanelUser::click(Control control) {
 }
 
 void PanelUser::setChecked(Control box, bool checked) {
-  if (this->checked(box) != checked) click(box);
-  EXPECT_TRUE(waitUntil([&] { return this->checked(box) == checked; }, 3000))
-      << "the check box did not follow the click";
+  // While the tool clicks, it moves the pointer away between a user's press
+  // and release now and then, and that click is lost: a user clicks again.
+  for (int attempt = 0; attempt < 3 && this->checked(box) != checked; ++attempt) {
+    click(box);
+    waitUntil([&] { return this->checked(box) == checked; }, 1000);
+  }
+  EXPECT_EQ(this->checked(box), checked) << "the check box did not follow three clicks";
 }
 
 void PanelUser::typeMilliseconds(const std::string& text) {
