@@ -73,6 +73,8 @@ TEST_F(F4, ClearsABoardWithExactlyTheExpectedClicksThenStops) {
                       " cell=" + press.cell);
   }
   EXPECT_EQ(presses, expectedPresses);
+  // The desktop saw the same presses, and no other.
+  EXPECT_EQ(clicks->presses().size(), expectedPresses.size());
   EXPECT_EQ(play.removals, expectedRemovals);
   EXPECT_TRUE(play.over) << "the game's board did not empty";
   const Board left = sim->board();

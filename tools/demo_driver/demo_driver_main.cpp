@@ -58,7 +58,6 @@ bool startsWith(const std::string& line, const char* prefix) { return line.rfind
 int tilesOnFirstBoard(GameLogFollower& log) {
   int tiles = 0;
   int boardRows = -1;
-  std::string line;
   for (int waited = 0; waited < 1000 && boardRows != 11; waited += 20) {
     for (const std::string& l : log.newLines()) {
       if (boardRows < 0 && l == "board") {
