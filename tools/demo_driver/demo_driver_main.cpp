@@ -2,8 +2,9 @@
 // the start-up notice close, sets the speed and presses 开始 on the panel as a
 // user would, then tells what happens while the tool plays, from the game's
 // log and the panel's title, taking pictures of the screen as it goes.
-//   demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER SEED
-// Exits with 0 when the game's board was cleared.
+//   demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER [GAME_OPTION...]
+// The game options go to the simulator as they are. Exits with 0 when the
+// game's board was cleared.
 #include <windows.h>
 
 #include <cstdio>
@@ -74,13 +75,13 @@ int tilesOnFirstBoard(GameLogFollower& log) {
 }
 
 int run(const std::string& pairlinkPath, const std::string& gamePath, const std::string& out,
-        const std::string& seed) {
+        const std::string& gameOptions) {
   // Windows that appear under the pointer can move Wine's cursor back to it
   // later: keep it in a corner that no window covers.
   SetCursorPos(0, 0);
   const std::string logPath = out + "\\gamesim.log";
   DeleteFileA(logPath.c_str());
-  StartedProgram game("\"" + gamePath + "\" --seed " + seed + " --pause 600000 --log \"" + logPath +
+  StartedProgram game("\"" + gamePath + "\"" + gameOptions + " --pause 600000 --log \"" + logPath +
                       "\"");
   GameLogFollower log(logPath);
   const std::string gameTitle(texts::kGameWindowTitle);
@@ -95,8 +96,7 @@ int run(const std::string& pairlinkPath, const std::string& gamePath, const std:
     return 1;
   }
   const int tiles = tilesOnFirstBoard(log);
-  say("game: the simulator shows its ready screen; seed " + seed + ", " + std::to_string(tiles) +
-      " tiles");
+  say("game: the simulator shows its ready screen with " + std::to_string(tiles) + " tiles");
 
   StartedProgram pairlink("\"" + pairlinkPath + "\"");
   HWND panel = nullptr;
@@ -184,11 +184,14 @@ int run(const std::string& pairlinkPath, const std::string& gamePath, const std:
 }  // namespace pairlink::demo
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER SEED\n");
+  if (argc < 4) {
+    std::fprintf(stderr,
+                 "usage: demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER [GAME_OPTION...]\n");
     return 2;
   }
+  std::string gameOptions;
+  for (int i = 4; i < argc; ++i) gameOptions.append(" \"").append(argv[i]).append("\"");
   using pairlink::demo::windowsPath;
   return pairlink::demo::run(windowsPath(argv[1]), windowsPath(argv[2]), windowsPath(argv[3]),
-                             argv[4]);
+                             gameOptions);
 }
