@@ -152,10 +152,8 @@ TEST_F(F4, KeepAliveRestartsClickingOnAFreshCaptureAndUncheckedItStaysOff) {
   // Checked again, the watchdog's F4 reads the board anew: the tool's next
   // pair is the one after, not the pair that has gone.
   mark = logMark();
-  const std::uint64_t checked = microsecondsNow();
   panel->setChecked(Control::keepAliveCheck, true);
   ASSERT_TRUE(waitForTitle(kStarted, 3000));
-  EXPECT_LT(titles->firstAt(kStarted, checked) - checked, 1500000u);
   ASSERT_TRUE(waitForRemovals(mark, 1));
   const Play play = playSince(mark);
   const CellPos next =

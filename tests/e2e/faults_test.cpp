@@ -80,9 +80,13 @@ TEST_F(Faults, FiftyQuickF4PressesLeaveAConsistentStateThatF4StillToggles) {
     pressF4();
     Sleep(10);
   }
-  // Keep-alive restarts any F4 stop within 600 ms: once the presses have been
-  // taken, clicking is on, and everything on the panel says so.
-  Sleep(2000);
+  // Each press captures the board, so the presses take a while to be handled:
+  // they have been once the title has stood still for a good while. Keep-alive
+  // restarts any F4 stop within 600 ms, so by then clicking is on, and
+  // everything on the panel says so.
+  ASSERT_TRUE(waitUntil(
+      [&] { return microsecondsNow() - titles->changes().back().microseconds > 2000000; }, 30000))
+      << "the title never settled";
   DWORD_PTR answered = 0;
   ASSERT_TRUE(SendMessageTimeoutA(panel->window(), WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answered))
       << "the panel hangs";

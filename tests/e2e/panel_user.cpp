@@ -40,7 +40,7 @@ std::string PanelUser::statusText(int part) const {
 void PanelUser::click(Control control) {
   RECT r{};
   GetWindowRect(program_.control(control), &r);
-  clickHeldAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  clickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
 void PanelUser::setChecked(Control box, bool checked) {

@@ -24,7 +24,8 @@ class PanelUser {
   bool checked(Control control) const;
   std::string statusText(int part) const;
 
-  // A click at the middle of a button or check box.
+  // A quick click at the middle of a button or check box: the longer a press
+  // is held, the likelier the tool's own clicking carries the pointer away.
   void click(Control control);
   void setChecked(Control box, bool checked);
   // Selects millisecondsEdit's text and types over it; waits until it shows.
