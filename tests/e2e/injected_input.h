@@ -8,6 +8,10 @@ namespace pairlink::e2e {
 // top-left corner, which no test window covers.
 inline constexpr POINT kParkedCursor{0, 0};
 
+// The extra information of every mouse event the driver injects, so that the
+// click recorder tells the driver's own clicks from the tool's.
+inline constexpr ULONG_PTR kDriverMark = 0x5044524C;
+
 // Moves the pointer to kParkedCursor. Under Wine a window that appears under
 // the pointer learns so from X, with the pointer's place at that moment, and
 // moves Wine's cursor there whenever it gets round to it: if that falls
@@ -23,5 +27,8 @@ void clickAt(POINT screen);
 // A left click the way the tool clicks the ready button and the reshuffle
 // point: the cursor to the screen point, the button held 50 ms.
 void clickHeldAt(POINT screen);
+
+// F4 pressed and released, as the user presses it.
+void pressF4();
 
 }  // namespace pairlink::e2e

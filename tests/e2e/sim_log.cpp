@@ -65,13 +65,15 @@ std::optional<PressLine> parsePressLine(const std::string& line) {
   PressLine press;
   char cell[16] = {};
   unsigned long tick = 0;
-  if (std::sscanf(line.c_str(), "press screen=%ld,%ld window=%ld,%ld cell=%15s tick=%lu",
-                  &press.screen.x, &press.screen.y, &press.window.x, &press.window.y, cell,
-                  &tick) != 6) {
+  unsigned long long microseconds = 0;
+  if (std::sscanf(line.c_str(), "press screen=%ld,%ld window=%ld,%ld cell=%15s tick=%lu us=%llu",
+                  &press.screen.x, &press.screen.y, &press.window.x, &press.window.y, cell, &tick,
+                  &microseconds) != 7) {
     return std::nullopt;
   }
   press.cell = cell;
   press.tick = static_cast<DWORD>(tick);
+  press.microseconds = microseconds;
   return press;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct PressLine {
   POINT window{};
   std::string cell;  // "C,R" or "none"
   DWORD tick = 0;
+  // The performance counter in microseconds when the simulator took the press.
+  std::uint64_t microseconds = 0;
 };
 std::optional<PressLine> parsePressLine(const std::string& line);
 

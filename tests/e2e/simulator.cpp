@@ -165,4 +165,13 @@ void Simulator::close() {
   process_ = {};
 }
 
+void Simulator::kill() {
+  if (!process_.hProcess) return;
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, INFINITE);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+  process_ = {};
+}
+
 }  // namespace pairlink::e2e

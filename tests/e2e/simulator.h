@@ -60,6 +60,8 @@ class Simulator {
 
   // Closes the window and waits for the process to end.
   void close();
+  // Ends the process at once, as a crash would, and waits until it has gone.
+  void kill();
 
  private:
   SimLog log_;

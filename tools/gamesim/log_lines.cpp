@@ -32,11 +32,11 @@ std::string startLine(Rect window, Point frameOffset) {
 }
 
 std::string pressLine(Point screenPoint, Point windowPoint, std::optional<CellPos> cell,
-                      std::uint32_t tick) {
+                      std::uint32_t tick, std::uint64_t microseconds) {
   return "press screen=" + pair(screenPoint.x, screenPoint.y) +
          " window=" + pair(windowPoint.x, windowPoint.y) +
          " cell=" + (cell ? cellText(*cell) : std::string("none")) +
-         " tick=" + std::to_string(tick);
+         " tick=" + std::to_string(tick) + " us=" + std::to_string(microseconds);
 }
 
 std::vector<std::string> eventLines(const GameEvent& event, const Board& board) {

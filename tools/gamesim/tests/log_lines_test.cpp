@@ -9,10 +9,10 @@ namespace {
 
 TEST(LogLines, WritesEachFactOnItsOwnLine) {
   EXPECT_EQ(startLine({324, 64, 1024, 704}, {4, 23}), "start window=324,64,1024,704 frame=4,23");
-  EXPECT_EQ(pressLine({353, 284}, {29, 220}, CellPos{1, 1}, 123456),
-            "press screen=353,284 window=29,220 cell=1,1 tick=123456");
-  EXPECT_EQ(pressLine({-3, 7}, {1, 2}, std::nullopt, 0),
-            "press screen=-3,7 window=1,2 cell=none tick=0");
+  EXPECT_EQ(pressLine({353, 284}, {29, 220}, CellPos{1, 1}, 123456, 98765432101),
+            "press screen=353,284 window=29,220 cell=1,1 tick=123456 us=98765432101");
+  EXPECT_EQ(pressLine({-3, 7}, {1, 2}, std::nullopt, 0, 0),
+            "press screen=-3,7 window=1,2 cell=none tick=0 us=0");
 
   const Board board = pairlink::testing::boardFromPicture("\x03");
   using Lines = std::vector<std::string>;

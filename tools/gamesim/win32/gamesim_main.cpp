@@ -10,6 +10,7 @@
 
 #include "board_text.h"
 #include "game.h"
+#include "injected_moves_only.h"
 #include "log_file.h"
 #include "options.h"
 #include "sim_window.h"
@@ -59,5 +60,6 @@ int main(int argc, char* argv[]) {
   Game game(setup);
   SimWindow window(game, log, options);
   if (!window.isOpen()) return fail("cannot open the game's window");
+  const InjectedMovesOnly injectedMovesOnly;
   return window.run();
 }

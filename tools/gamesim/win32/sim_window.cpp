@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -31,6 +32,17 @@ Point frameOffset(HWND hwnd, const RECT& windowRect) {
   POINT origin{0, 0};
   ClientToScreen(hwnd, &origin);
   return {origin.x - windowRect.left, origin.y - windowRect.top};
+}
+
+// The performance counter in microseconds: every process reads the same
+// clock, so a driver can time the presses against its own input.
+std::uint64_t microsecondsNow() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  const auto perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
+  const auto count = static_cast<std::uint64_t>(counter.QuadPart);
+  return count / perSecond * 1000000 + count % perSecond * 1000000 / perSecond;
 }
 
 bool roundEnded(const std::vector<GameEvent>& events) {
@@ -133,8 +145,8 @@ void SimWindow::onPress(POINT client) {
   ClientToScreen(hwnd_, &screen);
   GetWindowRect(hwnd_, &windowRect_);
   const Point windowPoint{screen.x - windowRect_.left, screen.y - windowRect_.top};
-  const std::string press =
-      pressLine({screen.x, screen.y}, windowPoint, cellAt(windowPoint), GetTickCount());
+  const std::string press = pressLine({screen.x, screen.y}, windowPoint, cellAt(windowPoint),
+                                      GetTickCount(), microsecondsNow());
   apply(game_.press(windowPoint), {press});
 }
 

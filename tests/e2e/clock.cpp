@@ -1,0 +1,16 @@
+#include "clock.h"
+
+#include <windows.h>
+
+namespace pairlink::e2e {
+
+std::uint64_t microsecondsNow() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  const auto perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
+  const auto count = static_cast<std::uint64_t>(counter.QuadPart);
+  return count / perSecond * 1000000 + count % perSecond * 1000000 / perSecond;
+}
+
+}  // namespace pairlink::e2e

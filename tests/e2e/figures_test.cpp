@@ -1,0 +1,71 @@
+// Figures measured under Wine from the simulator's log, printed for
+// scripts/e2e-figures: F4's start path and the pace of "秒杀".
+#include "figures.h"
+
+#include <cstdio>
+
+#include "clock.h"
+#include "injected_input.h"
+#include "scenario.h"
+#include "texts.h"
+
+namespace pairlink::e2e {
+namespace {
+
+using testing::waitUntil;
+
+const std::string kStarted(texts::kTitleClickingStarted);
+const std::string kEnded(texts::kTitleClickingEnded);
+const std::string kStopped(texts::kTitleClickingStopped);
+
+class Figures : public Scenario {};
+
+TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
+  start({"--board", sideBySidePairs(3), "--round"});
+  panel->setChecked(Control::keepAliveCheck, false);
+  constexpr double kPeriodMs = 100;
+  panel->typeMilliseconds("100");
+  std::vector<double> startPathsMs;
+  for (int start = 0; start < 9; ++start) {
+    const std::size_t mark = logMark();
+    const std::uint64_t pressed = microsecondsNow();
+    pressF4();
+    ASSERT_TRUE(waitForRemovals(mark, 1, 5000));
+    const PressLine first = playSince(mark).presses.front();
+    ASSERT_TRUE(panel->pressF4Until(kEnded));
+    startPathsMs.push_back(static_cast<double>(first.microseconds - pressed) / 1000.0 - kPeriodMs);
+    Sleep(150);
+  }
+  const double median = medianOf(startPathsMs);
+  EXPECT_LT(median, 1000.0) << "F4 took a second or more to start clicking";
+  double worst = 0;
+  for (const double ms : startPathsMs) worst = std::max(worst, ms);
+  char text[160];
+  std::snprintf(text, sizeof text, "median %.1f ms, worst %.1f ms over %zu starts at %.0f ms",
+                median, worst, startPathsMs.size(), kPeriodMs);
+  reportFigure("F4 to the first click, less the period", text);
+}
+
+TEST_F(Figures, InstantClearsABoardAtTheTimersPace) {
+  start({"--board", sideBySidePairs(5), "--round"});
+  panel->setChecked(Control::stopWhenClearedCheck, true);
+  panel->click(Control::instantButton);
+  ASSERT_TRUE(waitUntil([&] { return panel->text(Control::millisecondsEdit) == "1"; }, 3000));
+  const std::size_t mark = logMark();
+  ASSERT_TRUE(panel->pressF4Until(kStarted));
+  ASSERT_TRUE(waitForTitle(kStopped, 20000)) << "title '" << panel->title() << "'";
+  const Play play = playSince(mark);
+  ASSERT_GE(play.presses.size(), 4u);
+  const double seconds = static_cast<double>(play.presses[play.presses.size() - 2].microseconds -
+                                             play.presses.front().microseconds) /
+                         1e6;
+  const double pairsPerSecond = static_cast<double>(play.presses.size() / 2 - 1) / seconds;
+  EXPECT_GT(pairsPerSecond, 5.0);
+  char text[160];
+  std::snprintf(text, sizeof text, "%.1f pairs per second; %zu of 45 pairs removed", pairsPerSecond,
+                play.removals.size());
+  reportFigure("秒杀 (1 ms per pair)", text);
+}
+
+}  // namespace
+}  // namespace pairlink::e2e

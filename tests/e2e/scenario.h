@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "click_recorder.h"
+#include "panel_user.h"
+#include "play.h"
+#include "simulator.h"
+#include "title_log.h"
+
+namespace pairlink::e2e {
+
+// One simulator and one pairlink.exe beside it, driven from outside. Every
+// press on the desktop is recorded and must land inside the game window; the
+// panel's titles are logged; at the end the panel is closed and the program
+// must exit with 0.
+class Scenario : public ::testing::Test {
+ protected:
+  // Starts the simulator with `simulatorArgs`, then pairlink.exe.
+  void start(const std::vector<std::string>& simulatorArgs);
+  // A board file that lives as long as the scenario.
+  std::string boardFile(std::string_view picture);
+  // A board of `rows` rows of nine side-by-side pairs each, from the top left:
+  // the tool's rule takes them one after another in reading order.
+  std::string sideBySidePairs(int rows);
+  // The number of lines in the simulator's log so far.
+  std::size_t logMark() const { return sim->log().lines().size(); }
+  Play playSince(std::size_t mark) const { return e2e::playSince(sim->log(), mark); }
+  bool waitForRemovals(std::size_t mark, std::size_t count, DWORD limitMs = 20000) const {
+    return e2e::waitForRemovals(sim->log(), mark, count, limitMs);
+  }
+  bool waitForTitle(std::string_view title, DWORD limitMs) const;
+
+  void TearDown() override;
+
+  std::unique_ptr<Simulator> sim;
+  std::unique_ptr<PanelUser> panel;
+  std::unique_ptr<ClickRecorder> clicks;
+  std::unique_ptr<TitleLog> titles;
+
+ private:
+  std::vector<std::string> files_;
+};
+
+}  // namespace pairlink::e2e

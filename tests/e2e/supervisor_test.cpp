@@ -1,0 +1,115 @@
+// The supervisor started with the panel's button: it presses the game's ready
+// button, plays the round, reshuffles a board that stalls, and ends.
+#include "scenario.h"
+#include "texts.h"
+
+namespace pairlink::e2e {
+namespace {
+
+using testing::waitUntil;
+
+const std::string kStarted(texts::kTitleClickingStarted);
+const std::string kEnded(texts::kTitleClickingEnded);
+const std::string kStalled(texts::kTitleStalled);
+const std::string kReady(texts::kTitleReadyPressed);
+const std::string kNoRound(texts::kTitleNoRound);
+const std::string kAutoRunStart(texts::kAutoRunStart);
+const std::string kAutoRunStop(texts::kAutoRunStop);
+
+// The client points the tool clicks for the ready button and for a reshuffle.
+constexpr POINT kReadyClientPoint{647, 563};
+constexpr POINT kReshuffleClientPoint{652, 199};
+
+class Supervisor : public Scenario {};
+
+// Whether `wanted` appear in `seen` in this order, others between them.
+bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
+  std::size_t next = 0;
+  for (const std::string& title : seen) {
+    if (next < wanted.size() && title == wanted[next]) ++next;
+  }
+  return next == wanted.size();
+}
+
+std::string joined(const std::vector<std::string>& titles) {
+  std::string text;
+  for (const std::string& title : titles) text += "'" + title + "' ";
+  return text;
+}
+
+// Three pairs, then a corner block that the tool's rule cannot take: a and a
+// face each other across a corner, and so do b and b. The game's first
+// reshuffle from seed 1 deals the block as a a over b b.
+constexpr std::string_view kStallingBoard =
+    "ab\n"
+    "ba\n"
+    "\n"
+    "\n"
+    "....ccdd\n"
+    "\n"
+    "\n"
+    "..........ee\n";
+
+TEST_F(Supervisor, PressesReadyPlaysReshufflesAStallFinishesAndStopEndsIt) {
+  start({"--board", boardFile(kStallingBoard), "--seed", "1", "--pause", "600000"});
+  panel->typeMilliseconds("200");
+  const std::size_t mark = logMark();
+  panel->click(Control::autoRunButton);
+  EXPECT_TRUE(waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStop; }, 3000));
+  ASSERT_TRUE(
+      sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
+  ASSERT_TRUE(waitForTitle(kNoRound, 5000)) << "title '" << panel->title() << "'";
+
+  const Play play = playSince(mark);
+  ASSERT_FALSE(play.presses.empty());
+  const POINT ready = sim->clientPoint(kReadyClientPoint.x, kReadyClientPoint.y);
+  EXPECT_EQ(play.presses.front().screen.x, ready.x);
+  EXPECT_EQ(play.presses.front().screen.y, ready.y);
+  EXPECT_EQ(play.reshuffles, 1);
+  const POINT reshuffle = sim->clientPoint(kReshuffleClientPoint.x, kReshuffleClientPoint.y);
+  int reshufflePresses = 0;
+  for (const PressLine& press : play.presses) {
+    reshufflePresses += press.screen.x == reshuffle.x && press.screen.y == reshuffle.y;
+  }
+  EXPECT_EQ(reshufflePresses, 1);
+  EXPECT_EQ(play.removals,
+            (std::vector<std::string>{"5,5 6,5", "7,5 8,5", "11,8 12,8", "1,1 2,1", "1,2 2,2"}));
+  // The ready button and the reshuffle point besides the tiles, nothing else.
+  EXPECT_EQ(play.presses.size(), 2 + 2 * play.removals.size());
+  EXPECT_TRUE(inOrder(titles->titles(), {kReady, kStarted, kStalled, kEnded, kStarted, kNoRound}))
+      << joined(titles->titles());
+
+  // 停止 ends it within a pass; no round is under way.
+  panel->click(Control::autoRunButton);
+  EXPECT_TRUE(
+      waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStart; }, 3000));
+  Sleep(1000);
+  const std::size_t afterStop = logMark();
+  Sleep(1000);
+  EXPECT_TRUE(playSince(afterStop).presses.empty());
+  EXPECT_TRUE(panel->enabled(Control::millisecondsEdit));
+  EXPECT_TRUE(panel->enabled(Control::captureButton));
+}
+
+TEST_F(Supervisor, WithStopWhenClearedItEndsAfterTheRound) {
+  start({"--board", boardFile("\n\n....ccdd\n\n..........ee\n"), "--pause", "600000"});
+  panel->setChecked(Control::stopWhenClearedCheck, true);
+  panel->typeMilliseconds("200");
+  const std::size_t mark = logMark();
+  panel->click(Control::autoRunButton);
+  ASSERT_TRUE(
+      sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 30000));
+  EXPECT_TRUE(waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStart; }, 5000))
+      << "the supervisor did not end by itself";
+  EXPECT_EQ(panel->title(), "");
+  EXPECT_TRUE(waitUntil([&] { return panel->text(Control::periodLabel) == "0"; }, 3000))
+      << "clicking goes on";
+  // The pair step's own stop may come before the supervisor's, or not at all.
+  EXPECT_TRUE(inOrder(titles->titles(), {kReady, kStarted, ""})) << joined(titles->titles());
+  const Play play = playSince(mark);
+  EXPECT_EQ(play.removals, (std::vector<std::string>{"5,3 6,3", "7,3 8,3", "11,5 12,5"}));
+  EXPECT_EQ(play.presses.size(), 7u);
+}
+
+}  // namespace
+}  // namespace pairlink::e2e

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+namespace pairlink::gamesim {
+
+// While it lives, the desktop takes only injected pointer moves. Under Wine
+// without a window manager each SetCursorPos comes back from X a little later
+// as a move that looks real; when it lands between a click's move and its
+// press, it puts the cursor back and the press hits the point clicked before.
+// A player's real pointer does not do that on Windows, so the simulator drops
+// such moves with a low-level mouse hook; presses and injected moves pass.
+class InjectedMovesOnly {
+ public:
+  InjectedMovesOnly();
+  ~InjectedMovesOnly();
+  InjectedMovesOnly(const InjectedMovesOnly&) = delete;
+  InjectedMovesOnly& operator=(const InjectedMovesOnly&) = delete;
+
+ private:
+  HHOOK hook_;
+};
+
+}  // namespace pairlink::gamesim
