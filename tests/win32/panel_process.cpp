@@ -18,35 +18,6 @@ std::string& programPath() {
   return path;
 }
 
-struct WindowSearch {
-  DWORD processId;
-  const char* className;
-  const char* title;  // any when null
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
-  auto& search = *reinterpret_cast<WindowSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  char title[256] = {};
-  GetWindowTextA(window, title, sizeof title);
-  if (owner == search.processId && std::string(className) == search.className &&
-      (!search.title || std::string(title) == search.title)) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND findTopLevel(DWORD processId, const char* className, const char* title = nullptr) {
-  WindowSearch search{processId, className, title};
-  EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 }  // namespace
 
 void setProgramPath(std::string path) {
@@ -114,12 +85,6 @@ DWORD PanelProcess::close() {
     GetExitCodeProcess(process_.hProcess, &exitCode);
   }
   return exitCode;
-}
-
-std::string windowText(HWND window) {
-  char text[512] = {};
-  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  return text;
 }
 
 }  // namespace pairlink::testing

@@ -5,23 +5,16 @@
 #include <string>
 
 #include "app/panel_widgets.h"
+#include "window_lookup.h"
 
 namespace pairlink::testing {
 
 // Where pairlink.exe is, as the test's command line gives it.
 void setProgramPath(std::string path);
 
-// Polls `condition` every few milliseconds until it holds; false when it still
-// does not after `limitMs`.
-template <typename Condition>
-bool waitUntil(Condition condition, DWORD limitMs) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > limitMs) return false;
-    Sleep(20);
-  }
-  return true;
-}
+using outside::findTopLevel;
+using outside::waitUntil;
+using outside::windowText;
 
 // A running pairlink.exe, looked at from outside as a user's tools would:
 // its windows are found by their class and process, its controls by their ids.
@@ -51,8 +44,5 @@ class PanelProcess {
   PROCESS_INFORMATION process_{};
   HWND panel_ = nullptr;
 };
-
-// The text of a window of another process, asked for with WM_GETTEXT.
-std::string windowText(HWND window);
 
 }  // namespace pairlink::testing

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "window_lookup.h"
+
 namespace pairlink::demo {
 
 // A program started from here; at the end of its scope it is closed, if it
@@ -25,22 +27,10 @@ class StartedProgram {
   PROCESS_INFORMATION process_{};
 };
 
-// Polls `condition` until it holds or `limitMs` have passed.
-template <typename Condition>
-bool waitUntil(Condition condition, DWORD limitMs) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > limitMs) return false;
-    Sleep(20);
-  }
-  return true;
-}
+using outside::findTopLevel;
+using outside::waitUntil;
+using outside::windowText;
 
-// A top-level window of a process, by class name (and title, when given).
-HWND findTopLevel(DWORD processId, const char* className, const char* title = nullptr);
-
-// A window's text through WM_GETTEXT, as the system's code page has it.
-std::string windowText(HWND window);
 // A code page 936 text as UTF-8, for a Linux terminal.
 std::string utf8FromGbk(const std::string& gbk);
 
