@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "clock.h"
 #include "injected_input.h"
+#include "microsecond_clock.h"
 
 namespace pairlink::e2e {
 
@@ -48,7 +48,7 @@ LRESULT CALLBACK ClickRecorder::hook(int code, WPARAM message, LPARAM data) {
     RecordedPress press;
     press.at = event->pt;
     press.gameWindowThere = GetWindowRect(self->gameWindow_, &press.gameRect) != FALSE;
-    press.microseconds = microsecondsNow();
+    press.microseconds = outside::microsecondsNow();
     std::lock_guard lock(self->mutex_);
     self->presses_.push_back(press);
   }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <map>
 
-#include "clock.h"
 #include "figures.h"
 #include "injected_input.h"
+#include "microsecond_clock.h"
 #include "scenario.h"
 #include "texts.h"
 
@@ -121,7 +121,7 @@ TEST_F(F4, KeepAliveRestartsClickingOnAFreshCaptureAndUncheckedItStaysOff) {
   std::size_t mark = logMark();
   ASSERT_TRUE(panel->pressF4Until(kStarted));
   ASSERT_TRUE(waitForRemovals(mark, 2));
-  const std::uint64_t stopped = microsecondsNow();
+  const std::uint64_t stopped = outside::microsecondsNow();
   ASSERT_TRUE(panel->pressF4Until(kEnded));
   ASSERT_TRUE(waitForTitle(kStarted, 3000)) << "the watchdog did not start clicking again";
   const std::uint64_t restarted = titles->firstAt(kStarted, stopped);

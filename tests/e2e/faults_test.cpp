@@ -1,7 +1,7 @@
 // Faults met from outside: the game gone mid-round, the panel closed while the
 // supervisor waits, F4 hammered, and F4 held by another program.
-#include "clock.h"
 #include "injected_input.h"
+#include "microsecond_clock.h"
 #include "scenario.h"
 #include "texts.h"
 
@@ -27,7 +27,7 @@ TEST_F(Faults, TheGameKilledMidRoundGetsNoFurtherClickAndThePanelWorksOn) {
   const HWND game = sim->window();
   sim->kill();
   ASSERT_TRUE(waitUntil([&] { return !IsWindow(game); }, 5000));
-  const std::uint64_t gone = microsecondsNow();
+  const std::uint64_t gone = outside::microsecondsNow();
   EXPECT_TRUE(waitForTitle(kNoGameWindow, 3000)) << "title '" << panel->title() << "'";
   Sleep(1000);
   for (const RecordedPress& press : clicks->presses()) {
@@ -63,9 +63,9 @@ TEST_F(Faults, ThePanelClosedWhileTheSupervisorWaitsEndsTheProgramWithinASecond)
       15000))
       << "the supervisor did not come to its wait before a reshuffle";
   titles.reset();
-  const std::uint64_t closing = microsecondsNow();
+  const std::uint64_t closing = outside::microsecondsNow();
   EXPECT_EQ(panel->close(), 0u);
-  const std::uint64_t closed = microsecondsNow();
+  const std::uint64_t closed = outside::microsecondsNow();
   EXPECT_LT(closed - closing, 1000000u)
       << "pairlink.exe took " << (closed - closing) / 1000 << " ms to end";
   Sleep(2500);
@@ -85,7 +85,8 @@ TEST_F(Faults, FiftyQuickF4PressesLeaveAConsistentStateThatF4StillToggles) {
   // restarts any F4 stop within 600 ms, so by then clicking is on, and
   // everything on the panel says so.
   ASSERT_TRUE(waitUntil(
-      [&] { return microsecondsNow() - titles->changes().back().microseconds > 2000000; }, 30000))
+      [&] { return outside::microsecondsNow() - titles->changes().back().microseconds > 2000000; },
+      30000))
       << "the title never settled";
   DWORD_PTR answered = 0;
   ASSERT_TRUE(SendMessageTimeoutA(panel->window(), WM_NULL, 0, 0, SMTO_BLOCK, 5000, &answered))

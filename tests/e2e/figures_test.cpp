@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "clock.h"
 #include "injected_input.h"
+#include "microsecond_clock.h"
 #include "scenario.h"
 #include "texts.h"
 
@@ -28,7 +28,7 @@ TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
   std::vector<double> startPathsMs;
   for (int start = 0; start < 9; ++start) {
     const std::size_t mark = logMark();
-    const std::uint64_t pressed = microsecondsNow();
+    const std::uint64_t pressed = outside::microsecondsNow();
     pressF4();
     ASSERT_TRUE(waitForRemovals(mark, 1, 5000));
     const PressLine first = playSince(mark).presses.front();

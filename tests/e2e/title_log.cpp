@@ -1,6 +1,6 @@
 #include "title_log.h"
 
-#include "clock.h"
+#include "microsecond_clock.h"
 
 namespace pairlink::e2e {
 
@@ -16,7 +16,7 @@ TitleLog::TitleLog(HWND window) : window_(window) {
         last = text;
         first = false;
         std::lock_guard lock(mutex_);
-        changes_.push_back({last, microsecondsNow()});
+        changes_.push_back({last, outside::microsecondsNow()});
       }
       Sleep(1);
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "window_title.h"
+
 namespace pairlink {
 namespace {
 
@@ -36,6 +38,8 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
   };
   const Case cases[] = {
       {texts::kGameWindowTitle, u8"QQ游戏 - 连连看角色版"},
+      // The game simulator's own copy, which the end-to-end tests find the tool by.
+      {gamesim::kWindowTitle, u8"QQ游戏 - 连连看角色版"},
       {texts::kGameExecutableName, u8"kyodaiRPG.exe"},
       {texts::kTitleClickingStarted, u8"已经开始自动点击"},
       {texts::kTitleClickingEnded, u8"已结束当前点击"},

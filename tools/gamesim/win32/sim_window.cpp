@@ -7,9 +7,10 @@
 #include <string>
 
 #include "log_lines.h"
+#include "microsecond_clock.h"
 #include "screen_layout.h"
 #include "screen_render.h"
-#include "texts.h"
+#include "window_title.h"
 
 namespace pairlink::gamesim {
 
@@ -34,17 +35,6 @@ Point frameOffset(HWND hwnd, const RECT& windowRect) {
   return {origin.x - windowRect.left, origin.y - windowRect.top};
 }
 
-// The performance counter in microseconds: every process reads the same
-// clock, so a driver can time the presses against its own input.
-std::uint64_t microsecondsNow() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  const auto perSecond = static_cast<std::uint64_t>(frequency.QuadPart);
-  const auto count = static_cast<std::uint64_t>(counter.QuadPart);
-  return count / perSecond * 1000000 + count % perSecond * 1000000 / perSecond;
-}
-
 bool roundEnded(const std::vector<GameEvent>& events) {
   for (const GameEvent& event : events) {
     if (event.kind == GameEvent::Kind::ScreenShown && event.screen == Screen::RoundOver)
@@ -58,7 +48,7 @@ bool roundEnded(const std::vector<GameEvent>& events) {
 SimWindow::SimWindow(Game& game, LogFile& log, const Options& options)
     : game_(game), log_(log), pauseMs_(static_cast<UINT>(options.pauseMs)) {
   registerClass();
-  const std::string title(texts::kGameWindowTitle);
+  const std::string title(gamesim::kWindowTitle);
   hwnd_ = CreateWindowExA(0, kClassName, title.c_str(),
                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, options.left,
                           options.top, options.width, options.height, nullptr, nullptr,
@@ -146,7 +136,7 @@ void SimWindow::onPress(POINT client) {
   GetWindowRect(hwnd_, &windowRect_);
   const Point windowPoint{screen.x - windowRect_.left, screen.y - windowRect_.top};
   const std::string press = pressLine({screen.x, screen.y}, windowPoint, cellAt(windowPoint),
-                                      GetTickCount(), microsecondsNow());
+                                      GetTickCount(), outside::microsecondsNow());
   apply(game_.press(windowPoint), {press});
 }
 

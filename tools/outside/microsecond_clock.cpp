@@ -1,8 +1,8 @@
-#include "clock.h"
+#include "microsecond_clock.h"
 
 #include <windows.h>
 
-namespace pairlink::e2e {
+namespace pairlink::outside {
 
 std::uint64_t microsecondsNow() {
   LARGE_INTEGER frequency, counter;
@@ -13,4 +13,4 @@ std::uint64_t microsecondsNow() {
   return count / perSecond * 1000000 + count % perSecond * 1000000 / perSecond;
 }
 
-}  // namespace pairlink::e2e
+}  // namespace pairlink::outside
