@@ -11,8 +11,7 @@ void SimDesktop::log(SimAction action) { events_.push_back({clock_.now(), std::m
 bool SimDesktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                                 std::uint32_t virtualKey) {
   if (!find(owner)) return false;
-  const auto taken = [&](std::uint32_t key) { return key == virtualKey; };
-  if (std::ranges::any_of(hotkeysElsewhere_, taken)) return false;
+  if (std::ranges::find(hotkeysElsewhere_, virtualKey) != hotkeysElsewhere_.end()) return false;
   for (const Hotkey& hotkey : hotkeys_) {
     if (hotkey.virtualKey == virtualKey && hotkey.modifiers == modifiers) return false;
   }

@@ -7,6 +7,8 @@
 
 namespace pairlink {
 
+static_assert(kMessageBoxOk == IDOK);
+
 namespace {
 
 HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
