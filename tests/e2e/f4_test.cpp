@@ -14,10 +14,6 @@ namespace {
 
 using testing::waitUntil;
 
-const std::string kStarted(texts::kTitleClickingStarted);
-const std::string kEnded(texts::kTitleClickingEnded);
-const std::string kStopped(texts::kTitleClickingStopped);
-
 class F4 : public Scenario {
  protected:
   // Starts clicking, waits for `pairs` pairs and stops clicking; the presses.

@@ -10,11 +10,6 @@ namespace {
 
 using testing::waitUntil;
 
-const std::string kStarted(texts::kTitleClickingStarted);
-const std::string kEnded(texts::kTitleClickingEnded);
-const std::string kStalled(texts::kTitleStalled);
-const std::string kNoGameWindow(texts::kTitleNoGameWindow);
-
 class Faults : public Scenario {};
 
 TEST_F(Faults, TheGameKilledMidRoundGetsNoFurtherClickAndThePanelWorksOn) {

@@ -14,10 +14,6 @@ namespace {
 
 using testing::waitUntil;
 
-const std::string kStarted(texts::kTitleClickingStarted);
-const std::string kEnded(texts::kTitleClickingEnded);
-const std::string kStopped(texts::kTitleClickingStopped);
-
 class Figures : public Scenario {};
 
 TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "injected_keys.h"
+
 namespace pairlink::e2e {
 
 // Where the pointer waits while a simulator's window appears: the screen's
@@ -28,7 +30,6 @@ void clickAt(POINT screen);
 // point: the cursor to the screen point, the button held 50 ms.
 void clickHeldAt(POINT screen);
 
-// F4 pressed and released, as the user presses it.
-void pressF4();
+using outside::pressF4;
 
 }  // namespace pairlink::e2e

@@ -10,9 +10,21 @@
 #include "panel_user.h"
 #include "play.h"
 #include "simulator.h"
+#include "texts.h"
 #include "title_log.h"
 
 namespace pairlink::e2e {
+
+// The panel's texts as the scenarios compare them with what they read.
+inline const std::string kStarted(texts::kTitleClickingStarted);
+inline const std::string kEnded(texts::kTitleClickingEnded);
+inline const std::string kStopped(texts::kTitleClickingStopped);
+inline const std::string kStalled(texts::kTitleStalled);
+inline const std::string kNoGameWindow(texts::kTitleNoGameWindow);
+inline const std::string kReady(texts::kTitleReadyPressed);
+inline const std::string kNoRound(texts::kTitleNoRound);
+inline const std::string kAutoRunStart(texts::kAutoRunStart);
+inline const std::string kAutoRunStop(texts::kAutoRunStop);
 
 // One simulator and one pairlink.exe beside it, driven from outside. Every
 // press on the desktop is recorded and must land inside the game window; the

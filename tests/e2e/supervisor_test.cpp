@@ -8,14 +8,6 @@ namespace {
 
 using testing::waitUntil;
 
-const std::string kStarted(texts::kTitleClickingStarted);
-const std::string kEnded(texts::kTitleClickingEnded);
-const std::string kStalled(texts::kTitleStalled);
-const std::string kReady(texts::kTitleReadyPressed);
-const std::string kNoRound(texts::kTitleNoRound);
-const std::string kAutoRunStart(texts::kAutoRunStart);
-const std::string kAutoRunStop(texts::kAutoRunStop);
-
 // The client points the tool clicks for the ready button and for a reshuffle.
 constexpr POINT kReadyClientPoint{647, 563};
 constexpr POINT kReshuffleClientPoint{652, 199};

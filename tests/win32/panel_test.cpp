@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/panel_layout.h"
+#include "injected_keys.h"
 #include "panel_process.h"
 #include "remote_buffer.h"
 #include "texts.h"
@@ -229,14 +230,6 @@ TEST(Panel, MovingTheSliderUpdatesBothEditBoxes) {
   }
 }
 
-void injectF4() {
-  INPUT keys[2] = {};
-  keys[0].type = keys[1].type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[1].ki.wVk = VK_F4;
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
-}
-
 std::string titleOf(HWND window) {
   char title[256] = {};
   GetWindowTextA(window, title, sizeof title);
@@ -251,7 +244,7 @@ TEST(Panel, F4OnceTheNoticeIsGoneRunsTheHotkeyHandler) {
   const std::string noGame(texts::kTitleNoGameWindow);
   bool handled = false;
   for (int press = 0; press < 5 && !handled; ++press) {
-    injectF4();
+    outside::pressF4();
     handled = waitUntil([&] { return titleOf(program.panel()) == noGame; }, 1000);
   }
   EXPECT_TRUE(handled) << "title '" << titleOf(program.panel()) << "'";
