@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "solver/connect.h"
 
 namespace pairlink {

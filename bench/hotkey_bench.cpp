@@ -2,8 +2,8 @@
 
 #include "app/panel_handlers.h"
 #include "game_screen.h"
-#include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_panel.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_panel.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "memory_panel.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "solver/pair_step.h"
 
 namespace pairlink {

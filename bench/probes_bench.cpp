@@ -5,7 +5,7 @@
 
 #include "game_screen.h"
 #include "input/probes.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -1,6 +1,6 @@
 #include "window_capture.h"
 
-#include "platform/win32/win32_desktop.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink::e2e {
 

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "platform/sim/sim_desktop.h"
 #include "segment_search.h"
+#include "sim/sim_desktop.h"
 #include "solver/connect.h"
 
 namespace pairlink {

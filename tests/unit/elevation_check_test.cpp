@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "texts.h"
 
 namespace pairlink {

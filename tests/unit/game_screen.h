@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 #include "input/reference_patches.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink::testing {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -8,8 +8,8 @@
 #include "board_fixture.h"
 #include "input/input.h"
 #include "memory_panel.h"
-#include "platform/sim/sim_desktop.h"
 #include "segment_search.h"
+#include "sim/sim_desktop.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -6,8 +6,8 @@
 #include "app/panel_handlers.h"
 #include "app/shared.h"
 #include "app/startup.h"
-#include "platform/sim/sim_desktop.h"
-#include "platform/sim/sim_panel.h"
+#include "sim/sim_desktop.h"
+#include "sim/sim_panel.h"
 
 namespace pairlink::testing {
 

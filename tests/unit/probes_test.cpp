@@ -6,7 +6,7 @@
 
 #include "game_screen.h"
 #include "input/input.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/image.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -10,9 +10,9 @@
 #include "game.h"
 #include "input/probes.h"
 #include "input/reference_patches.h"
-#include "platform/sim/sim_desktop.h"
 #include "screen_references.h"
 #include "screen_render.h"
+#include "sim/sim_desktop.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/input.h"
-#include "platform/sim/sim_panel.h"
+#include "sim/sim_panel.h"
 #include "texts.h"
 
 namespace pairlink {

@@ -6,9 +6,9 @@
 #include "board/classify.h"
 #include "board/image.h"
 #include "painted_window.h"
-#include "platform/win32/win32_desktop.h"
 #include "test_window.h"
 #include "texts.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/win32/win32_desktop.h"
 #include "test_window.h"
 #include "thread_window.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

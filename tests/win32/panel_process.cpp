@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "app/panel_layout.h"
-#include "platform/win32/win32_panel.h"
 #include "texts.h"
+#include "win32/win32_panel.h"
 
 namespace pairlink::testing {
 

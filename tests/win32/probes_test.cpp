@@ -6,8 +6,8 @@
 
 #include "input/input.h"
 #include "painted_window.h"
-#include "platform/win32/win32_desktop.h"
 #include "test_window.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "input/game_process.h"
-#include "platform/win32/toolhelp_snapshot.h"
-#include "platform/win32/win32_desktop.h"
+#include "win32/toolhelp_snapshot.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -1,7 +1,7 @@
 // The panel's Win32 skin in this process: which of its controls' notifications
 // become events, the hand-over of accesses from other threads, and Tab in both
 // of the program's message loops.
-#include "platform/win32/win32_panel.h"
+#include "win32/win32_panel.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 
 #include "app/control_panel.h"
 #include "input/input.h"
-#include "platform/win32/scoped_win.h"
-#include "platform/win32/win32_desktop.h"
 #include "test_window.h"
+#include "win32/scoped_win.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

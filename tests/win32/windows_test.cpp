@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/win32_desktop.h"
 #include "test_window.h"
 #include "texts.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 namespace {

@@ -15,9 +15,9 @@
 #include "app/panel_layout.h"
 #include "game_log_follower.h"
 #include "outside_windows.h"
-#include "platform/win32/win32_panel.h"
 #include "screen_frames.h"
 #include "texts.h"
+#include "win32/win32_panel.h"
 
 namespace pairlink::demo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/win32_desktop.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink::demo {
 

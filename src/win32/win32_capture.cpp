@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/bmp_layout.h"
-#include "platform/win32/scoped_win.h"
-#include "platform/win32/win32_desktop.h"
+#include "win32/scoped_win.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/panel_widgets.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 

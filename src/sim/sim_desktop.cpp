@@ -1,4 +1,4 @@
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "app/startup.h"
 #include "platform/out_of_memory.h"
-#include "platform/win32/win32_desktop.h"
-#include "platform/win32/win32_panel.h"
+#include "win32/win32_desktop.h"
+#include "win32/win32_panel.h"
 
 // The program reads no command line: everything is set on its panel.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -1,4 +1,4 @@
-#include "platform/win32/message_pump.h"
+#include "win32/message_pump.h"
 
 namespace pairlink::win32 {
 

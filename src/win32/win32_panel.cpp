@@ -1,4 +1,4 @@
-#include "platform/win32/win32_panel.h"
+#include "win32/win32_panel.h"
 
 #include <commctrl.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/fatal_error.h"
-#include "platform/win32/message_pump.h"
-#include "platform/win32/panel_controls.h"
+#include "win32/message_pump.h"
+#include "win32/panel_controls.h"
 
 namespace pairlink {
 

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_panel.h"
+#include "sim/sim_panel.h"
 
 #include <algorithm>
 

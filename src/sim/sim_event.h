@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "platform/desktop.h"
-#include "platform/sim/sim_clock.h"
+#include "sim/sim_clock.h"
 
 namespace pairlink {
 

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_event.h"
+#include "sim/sim_event.h"
 
 #include <iomanip>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 

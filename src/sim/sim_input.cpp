@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "platform/fatal_error.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 

@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include "input/input.h"
-#include "platform/win32/message_pump.h"
-#include "platform/win32/win32_desktop.h"
+#include "win32/message_pump.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 

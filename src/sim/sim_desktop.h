@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/sim/sim_clock.h"
-#include "platform/sim/sim_event.h"
-#include "platform/sim/sim_picture.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_event.h"
+#include "sim/sim_picture.h"
 
 namespace pairlink {
 

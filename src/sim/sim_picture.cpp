@@ -1,4 +1,4 @@
-#include "platform/sim/sim_picture.h"
+#include "sim/sim_picture.h"
 
 #include <algorithm>
 

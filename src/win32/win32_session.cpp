@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/win32/scoped_win.h"
-#include "platform/win32/win32_desktop.h"
+#include "win32/scoped_win.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/fatal_error.h"
-#include "platform/sim/sim_desktop.h"
+#include "sim/sim_desktop.h"
 
 namespace pairlink {
 

@@ -1,12 +1,12 @@
-#include "platform/win32/panel_controls.h"
+#include "win32/panel_controls.h"
 
 #include <commctrl.h>
 
 #include <string>
 
 #include "app/control_panel.h"
-#include "platform/win32/typing_filter.h"
 #include "version.h"
+#include "win32/typing_filter.h"
 
 namespace pairlink::win32 {
 

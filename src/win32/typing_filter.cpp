@@ -1,4 +1,4 @@
-#include "platform/win32/typing_filter.h"
+#include "win32/typing_filter.h"
 
 #include <commctrl.h>
 #include <imm.h>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/win32/win32_desktop.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/win32/toolhelp_snapshot.h"
-#include "platform/win32/win32_desktop.h"
+#include "win32/toolhelp_snapshot.h"
+#include "win32/win32_desktop.h"
 
 namespace pairlink {
 
