@@ -103,6 +103,41 @@ TEST(Supervisor, WithoutTheGameShowsSoUntilStoppedWithinOnePass) {
   EXPECT_EQ(rig.desktop.threadsStarted(), 1u);
 }
 
+// The button events among `events`.
+Events buttonsOf(Events events) {
+  std::erase_if(events, [](const SimEvent& event) {
+    return !std::holds_alternative<SimMouseEvent>(event.action);
+  });
+  return events;
+}
+
+// Clicking started with F4 goes on while the supervisor finds no game; "停止"
+// gives back instantButton, which clicking disabled, and autoRunButton itself.
+TEST(Supervisor, WithoutTheGameLeavesClickingOnAndStopGivesBackItsButtons) {
+  SupervisorRig rig;
+  rig.showBoard("AA\nBB");
+  rig.pressF4();
+  rig.clickAutoRun();
+  rig.runUntil(simMs(500));
+  EXPECT_EQ(rig.panel.title(), texts::kTitleGameNotRunning);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  EXPECT_TRUE(rig.widgets.isTicking(PanelTimer::click));
+
+  ASSERT_FALSE(rig.panel.isEnabled(Control::instantButton));
+  // No click reaches a disabled button: this one comes straight to the handler.
+  rig.panel.setEnabled(Control::autoRunButton, false);
+  rig.handlers.onClicked(Control::autoRunButton);
+  EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
+  EXPECT_TRUE(rig.panel.isEnabled(Control::autoRunButton));
+  rig.runUntil(simMs(1100));
+  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  EXPECT_EQ(buttonsOf(rig.keysAndButtons()), (Events{buttonAt(simMs(1020), kMouseLeftDown, first),
+                                                     buttonAt(simMs(1020), kMouseLeftUp, first),
+                                                     buttonAt(simMs(1030), kMouseLeftDown, second),
+                                                     buttonAt(simMs(1030), kMouseLeftUp, second)}));
+}
+
 TEST(Supervisor, SaysWhenTheGameRunsAsAdministrator) {
   SupervisorRig rig;
   rig.startGame();
@@ -181,9 +216,12 @@ TEST(Supervisor, ARoundWithClickingStillOnStopsItAndTheKeepAliveRestartsIt) {
     rig.widgets.setChecked(Control::keepAliveCheck, keepAlive);
     rig.pressF4();
     ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+    rig.state.stallCount = 5;
     rig.at(simMs(1500), [&] { rig.showNoRound(); });
     rig.clickAutoRun();
     rig.runUntil(simMs(1000));
+    // Its F4 did not start clicking: the count is not reset.
+    EXPECT_EQ(rig.state.stallCount, 5);
 
     // The F4 at 40+50 ms (after the user's own F4 and its 50 ms wait) stops
     // clicking; the watchdog's tick at 600 ms presses F4 again.
@@ -290,6 +328,14 @@ TEST(Supervisor, ARoundEndWithStopWhenClearedEndsTheSupervisor) {
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
   EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   EXPECT_FALSE(rig.panel.isEnabled(Control::millisecondsEdit));
+
+  // It no longer counts as running: "开始" starts a new one.
+  rig.clickAutoRun();
+  rig.runUntil(simMs(3300));
+  EXPECT_EQ(rig.desktop.threadsStarted(), 2u);
+  EXPECT_EQ(rig.widgets.titles().back().title, texts::kTitleNoRound);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(4000));
 }
 
 TEST(Supervisor, StopDuringARoundTakesEffectAfterIt) {
@@ -349,6 +395,66 @@ TEST(Supervisor, ClosingThePanelDuringAWaitEndsItAtOnce) {
   EXPECT_NE(rig.widgets.titles().back().title, texts::kTitleReshuffleClicked);
 }
 
+// A supervisor that missed the close would poll on for ever, its caption
+// still reading "停止": a title written after the close sets the caption back,
+// so that such a fault fails here rather than hangs.
+TEST(Supervisor, ClosingThePanelWhileItPollsWithoutTheGameEndsItAtOnce) {
+  SupervisorRig rig;
+  rig.panel.setEnabled(Control::millisecondsEdit, false);
+  rig.panel.setEnabled(Control::captureButton, false);
+  bool closed = false;
+  rig.widgets.onTitleWritten = [&](std::string_view) {
+    if (closed) rig.widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
+  };
+  rig.clickAutoRun();
+  rig.at(simMs(300), [&] {
+    closed = true;
+    rig.widgets.close();
+  });
+  rig.runUntil(simMs(1000));
+
+  const std::string notRunning = str(texts::kTitleGameNotRunning);
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{0, notRunning}, {simMs(200), notRunning}}));
+  // The panel is going: nothing is enabled on it any more.
+  EXPECT_FALSE(rig.panel.isEnabled(Control::millisecondsEdit));
+  EXPECT_FALSE(rig.panel.isEnabled(Control::captureButton));
+}
+
+// Pairs are still being removed when the panel closes: the supervisor ends
+// with the probe under way, not with the round. The game ends its round by
+// itself at 5 s, on a thread of its own as another program would, so that a
+// supervisor that missed the close ends there rather than never.
+TEST(Supervisor, ClosingThePanelDuringARoundEndsItAtOnce) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA\nBB\nCC");
+  constexpr SimTime kRoundEnds = simMs(5000);
+  const ThreadHandle game = rig.desktop.startThread([&] {
+    rig.desktop.sleep(5000);
+    rig.showNoRound();
+  });
+  rig.clickAutoRun();
+  SimTime closedAt = 0;
+  SimTime closeEnded = 0;
+  rig.at(simMs(1500), [&] {
+    closedAt = rig.desktop.clock().now();
+    rig.widgets.close();
+    closeEnded = rig.desktop.clock().now();
+  });
+  rig.runUntil(kRoundEnds + simMs(1000));
+  rig.desktop.joinThread(game);
+
+  EXPECT_EQ(closedAt, simMs(1500));
+  EXPECT_LE(closeEnded, closedAt + simMs(kCaptureMs));
+  const Point a1 = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  const Point a2 = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  EXPECT_EQ(
+      buttonsOf(rig.keysAndButtons()),
+      (Events{buttonAt(simMs(1060), kMouseLeftDown, a1), buttonAt(simMs(1060), kMouseLeftUp, a1),
+              buttonAt(simMs(1070), kMouseLeftDown, a2), buttonAt(simMs(1070), kMouseLeftUp, a2)}));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+}
+
 TEST(Supervisor, ReshuffleClicksNothingWhenTheGameWindowIsGone) {
   StalledRound rig;
   rig.at(simMs(3000), [&] { rig.desktop.closeWindow(rig.game); });
@@ -359,6 +465,8 @@ TEST(Supervisor, ReshuffleClicksNothingWhenTheGameWindowIsGone) {
   EXPECT_NE(
       std::ranges::find(titles, SimPanel::TitleChange{kThree, str(texts::kTitleReshuffleClicked)}),
       titles.end());
+  // The rectangle query after the reshuffle failed and left the last one read.
+  EXPECT_EQ(rig.state.gameWindowRect.load(), PanelRig::kGameRect);
   rig.clickAutoRun();
   rig.runUntil(simMs(11000));
 }
