@@ -44,6 +44,10 @@ TEST(RunProgram, NoticeThenHotkeyThenCloseEndsWithZero) {
   SimDesktop desktop;
   SimPanel widgets(desktop);
   desktop.clock().post(simMs(1000), [&] { pressKey(desktop, 0, kVirtualKeyF4); });
+  // The watchdog ticks while the notice shows: by its close the label reads the period.
+  std::string periodAsTheNoticeCloses;
+  desktop.clock().post(simMs(2000),
+                       [&] { periodAsTheNoticeCloses = widgets.text(Control::periodLabel); });
   desktop.clock().post(simMs(3000), [&] { pressKey(desktop, 0, kVirtualKeyF4); });
   desktop.clock().post(simMs(5000), [&] { widgets.close(); });
 
@@ -57,6 +61,7 @@ TEST(RunProgram, NoticeThenHotkeyThenCloseEndsWithZero) {
   EXPECT_EQ(notice.owner, 0u);
   EXPECT_EQ(notice.shownAt, 0);
   EXPECT_EQ(notice.closedAt, simMs(2000));
+  EXPECT_EQ(periodAsTheNoticeCloses, "0");
   // No game runs, so F4 finds no window to click into.
   EXPECT_EQ(widgets.titles(), (Titles{{simMs(3000), std::string(texts::kTitleNoGameWindow)}}));
   EXPECT_EQ(widgets.text(Control::periodLabel), "0");
