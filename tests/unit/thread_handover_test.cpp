@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -11,6 +12,9 @@
 
 #include "app/control_panel.h"
 #include "app/shared.h"
+#include "app/supervisor.h"
+#include "sim/sim_desktop.h"
+#include "texts.h"
 
 namespace pairlink {
 namespace {
@@ -29,22 +33,24 @@ class WindowThreadWidgets : public PanelWidgets, public PanelEvents {
       started_.notify_all();
       for (;;) {
         std::unique_lock lock(mutex_);
-        if (!handedOver_.empty()) {
-          auto [access, done] = handedOver_.front();
-          handedOver_.pop_front();
-          lock.unlock();
-          (*access)();
-          lock.lock();
-          *done = true;
-          finished_.notify_all();
-          continue;
-        }
+        if (runOneHandedOver(lock)) continue;
         if (stopping_) return;
         lock.unlock();
         ownWork();
       }
     });
     started_.wait(false);
+  }
+
+  // On the window's thread: runs what is handed over until `done` holds, as
+  // the window's thread does while it waits for another thread to end.
+  void runHandedOverUntil(const std::function<bool()>& done) {
+    while (!done()) {
+      std::unique_lock lock(mutex_);
+      if (runOneHandedOver(lock)) continue;
+      lock.unlock();
+      std::this_thread::yield();
+    }
   }
 
   void stop() {
@@ -85,6 +91,19 @@ class WindowThreadWidgets : public PanelWidgets, public PanelEvents {
   void onClosing() override {}
 
  private:
+  // Runs the first access handed over, if any, with `lock` released meanwhile.
+  bool runOneHandedOver(std::unique_lock<std::mutex>& lock) {
+    if (handedOver_.empty()) return false;
+    auto [access, done] = handedOver_.front();
+    handedOver_.pop_front();
+    lock.unlock();
+    (*access)();
+    lock.lock();
+    *done = true;
+    finished_.notify_all();
+    return true;
+  }
+
   std::thread windowThread_;
   std::thread::id windowThreadId_;
   std::atomic_flag started_;
@@ -141,6 +160,83 @@ TEST(ThreadHandover, TwoThreadsHammeringThePanelRaceNowhere) {
   EXPECT_EQ(badTitles, 0);
   EXPECT_EQ(badRects, 0);
   EXPECT_GT(windowRounds, 0);
+}
+
+// The simulated desktop's windows and processes, but with real threads: its
+// timer waits end at once, so that passes follow each other as fast as they
+// can, and a join runs what is handed over to the window's thread meanwhile,
+// as the real one does.
+class RealThreadsDesktop : public SimDesktop {
+ public:
+  explicit RealThreadsDesktop(WindowThreadWidgets& window) : window_(window) {}
+
+  ThreadHandle startThread(std::function<void()> body) override {
+    auto started = std::make_unique<Started>();
+    Started& thread = *started;
+    thread.thread = std::thread([this, &thread, body = std::move(body)] {
+      const int running = ++running_;
+      int most = mostAtOnce_;
+      while (most < running && !mostAtOnce_.compare_exchange_weak(most, running)) {
+      }
+      body();
+      --running_;
+      thread.finished = true;
+    });
+    started_.push_back(std::move(started));
+    return started_.size();
+  }
+  void joinThread(ThreadHandle handle) override {
+    Started& thread = *started_.at(handle - 1);
+    window_.runHandedOverUntil([&] { return thread.finished.load(); });
+    thread.thread.join();
+  }
+  TimerHandle startWaitableTimer(std::int64_t) override { return 1; }
+  WaitResult waitForTimerOrMessage(TimerHandle) override { return WaitResult::timerSignalled; }
+  void closeTimer(TimerHandle) override {}
+
+  std::size_t started() const { return started_.size(); }
+  // The most threads that ran at one time.
+  int mostAtOnce() const { return mostAtOnce_; }
+
+ private:
+  struct Started {
+    std::thread thread;
+    std::atomic<bool> finished{false};
+  };
+
+  WindowThreadWidgets& window_;
+  std::vector<std::unique_ptr<Started>> started_;
+  std::atomic<int> running_{0};
+  std::atomic<int> mostAtOnce_{0};
+};
+
+// Supervisors on threads of their own, without the game, while the window's
+// thread clicks autoRunButton over and over until it has started 200: each end
+// of a pass decides on the window's thread whether its supervisor still counts
+// as running, so the sanitizer sees no race with the clicks that read that,
+// and one supervisor runs at a time.
+TEST(ThreadHandover, SupervisorsEndTheirPassesOnTheWindowsThread) {
+  WindowThreadWidgets widgets;
+  RealThreadsDesktop desktop(widgets);
+  AppState state;
+  ControlPanel panel(widgets, widgets);
+  Supervisor supervisor(desktop, state, panel);
+  widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
+  constexpr std::size_t kSupervisors = 200;
+  std::atomic<bool> shutDown{false};
+  widgets.start([&] {
+    if (desktop.started() < kSupervisors) {
+      supervisor.onAutoRunClicked();
+    } else if (!shutDown) {
+      supervisor.shutdown();
+      shutDown = true;
+      shutDown.notify_all();
+    }
+  });
+  shutDown.wait(false);
+  widgets.stop();
+  // Each was joined before the next started.
+  EXPECT_EQ(desktop.mostAtOnce(), 1);
 }
 
 }  // namespace
