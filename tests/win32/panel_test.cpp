@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/panel_layout.h"
 #include "injected_keys.h"
 #include "panel_process.h"
 #include "remote_buffer.h"
@@ -103,12 +102,11 @@ TEST(Panel, StandsAtItsPlaceWithEveryControlAtItsStartValue) {
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(program.waitForNoticeToClose());
 
+  // At (50, 50), 270 x 210: the numbers themselves, since the layout's
+  // constant is what the panel is built from.
   RECT r;
   GetWindowRect(panel, &r);
-  EXPECT_EQ(std::tie(r.left, r.top, r.right, r.bottom),
-            std::tie(kPanelRect.left, kPanelRect.top, kPanelRect.right, kPanelRect.bottom));
-  EXPECT_EQ(r.right - r.left, 270);
-  EXPECT_EQ(r.bottom - r.top, 210);
+  EXPECT_EQ(std::make_tuple(r.left, r.top, r.right, r.bottom), std::make_tuple(50, 50, 320, 260));
   const LONG style = GetWindowLongA(panel, GWL_STYLE);
   const LONG exStyle = GetWindowLongA(panel, GWL_EXSTYLE);
   EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
