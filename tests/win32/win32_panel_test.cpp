@@ -114,8 +114,10 @@ TEST_F(Win32PanelTest, TheUsersActionsRaiseTheirEvents) {
   const HWND slider = control(Control::speedSlider);
   SendMessageA(edit, EM_SETSEL, 0, -1);
 
-  // Typed characters: a refused one changes nothing.
-  for (const char c : std::string("12x34")) SendMessageA(edit, WM_CHAR, c, 0);
+  // Typed characters: a refused one changes nothing, nor does one beyond ASCII
+  // whose low byte is a digit's (U+0430, carried whole as a message can).
+  const WPARAM typed[] = {'1', '2', 'x', 0x0430, '3', '4'};
+  for (const WPARAM c : typed) SendMessageA(edit, WM_CHAR, c, 0);
   EXPECT_EQ(panel.text(Control::millisecondsEdit), "1234");
   const Event changed{"millisecondsChanged"};
   EXPECT_EQ(events.events, (Events{changed, changed, changed, changed}));
