@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "test_window.h"
 #include "texts.h"
 #include "win32/win32_desktop.h"
@@ -44,6 +48,28 @@ TEST(Win32Windows, AClosedWindowIsNoLongerAWindow) {
   EXPECT_FALSE(desktop.isWindow(handle));
   EXPECT_EQ(desktop.windowRect(handle), std::nullopt);
   EXPECT_EQ(desktop.findWindowByTitle("pairlink closing window"), 0u);
+}
+
+// The start-up notice's kind of box: it shows, and closes by itself once its
+// time-out has passed, never before.
+TEST(Win32Notice, ATimedBoxClosesByItselfNoSoonerThanItsTimeOut) {
+  Win32Desktop desktop;
+  constexpr const char* kCaption = "pairlink timed box";
+  std::atomic<bool> closed = false;
+  std::atomic<bool> shown = false;
+  std::thread look([&] {
+    while (!closed && !shown) {
+      shown = FindWindowA("#32770", kCaption) != nullptr;
+      Sleep(10);
+    }
+  });
+  const auto opened = std::chrono::steady_clock::now();
+  EXPECT_EQ(desktop.messageBox(0, "text", kCaption, 0, 2000), kMessageBoxTimedOut);
+  const auto open = std::chrono::steady_clock::now() - opened;
+  closed = true;
+  look.join();
+  EXPECT_TRUE(shown);
+  EXPECT_GE(open, std::chrono::milliseconds(2000));
 }
 
 }  // namespace
