@@ -43,6 +43,9 @@ inline constexpr std::string_view kTitleSpeedInvalid =
 // F4 or a click tick found no game window: 未找到游戏窗口
 inline constexpr std::string_view kTitleNoGameWindow =
     "\xCE\xB4\xD5\xD2\xB5\xBD\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA";
+// F4 with the game minimized, which leaves nothing to read: 游戏窗口已最小化
+inline constexpr std::string_view kTitleGameMinimized =
+    "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xD2\xD1\xD7\xEE\xD0\xA1\xBB\xAF";
 // the start-up notice: 此版本BUG还尚未发现若有任何bug请反馈给我们！！
 inline constexpr std::string_view kNoticeText =
     "\xB4\xCB\xB0\xE6\xB1\xBE"
@@ -99,5 +102,14 @@ inline constexpr std::string_view kStatusGameElevated =
     "\xD3\xCE\xCF\xB7\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xA3\xAC"
     "\xC7\xEB\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xB1\xBE\xB9\xA4\xBE"
     "\xDF";
+
+// the status bar while click ticks are skipped because another window lies
+// over the game: 游戏窗口被遮挡
+inline constexpr std::string_view kStatusGameCovered =
+    "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xB1\xBB\xD5\xDA\xB5\xB2";
+// the status bar while click ticks are skipped because the game is minimized
+inline constexpr std::string_view kStatusGameMinimized = kTitleGameMinimized;
+// between two warnings in the status bar: ；
+inline constexpr std::string_view kStatusSeparator = "\xA3\xBB";
 
 }  // namespace pairlink::texts
