@@ -1,5 +1,6 @@
 #include "app/panel_handlers.h"
 
+#include "app/board_reading.h"
 #include "app/conversions.h"
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
@@ -35,6 +36,10 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   if (!minimized) {
     captureGameWindow(capture_);
     classifyBoard(capture_);
+    // Only informs: clicking starts or stops as it would anyway.
+    panel_.setWarning(StatusWarning::boardUnreadable,
+                      state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
+                                             : std::string());
   }
   if (panel_.timerPeriod(PanelTimer::click) != 0) {
     endClicking(texts::kTitleClickingEnded);

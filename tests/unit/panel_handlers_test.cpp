@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -393,6 +394,48 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
   EXPECT_EQ(rig.panel.text(Control::periodLabel), "-1");
   rig.runUntil(simMs(600));
   EXPECT_EQ(rig.panel.text(Control::periodLabel), "0");
+}
+
+TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
+  const std::string odd = [](int kinds) {
+    return std::string(texts::kHintOddKindsBefore) + std::to_string(kinds) +
+           std::string(texts::kHintOddKindsAfter);
+  }(3);
+  struct Case {
+    const char* name;
+    std::function<void(PanelRig&)> show;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); },
+       std::string(texts::kStatusContact)},
+      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); }, odd},
+      {"a picture of one colour",
+       [](PanelRig& r) {
+         // Black, as a capture of a window drawn where GDI cannot see reads.
+         r.showBoard("");
+       },
+       std::string(texts::kHintBlankCapture)},
+      {"no tile in a picture of the game",
+       [](PanelRig& r) {
+         r.showBoard("");
+         r.desktop.window(r.game).picture.set(5, 5, 0xFFFFFF);
+       },
+       std::string(texts::kHintNoTiles)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelRig rig;
+    c.show(rig);
+    rig.pressF4();
+    EXPECT_EQ(rig.widgets.statusText(), c.hint);
+    EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+    // The next F4 that reads a sound board takes the hint away.
+    rig.showBoard("AA");
+    rig.pressF4();
+    rig.pressF4();
+    EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  }
 }
 
 }  // namespace
