@@ -53,7 +53,9 @@ struct GameDesktop {
   WindowHandle game = desktop.openWindow(std::string(gamesim::kWindowTitle), {10, 20, 710, 660});
 
   GameDesktop() {
-    gamesim::Game round(gamesim::GameSetup{.startInRound = true});
+    gamesim::GameSetup inRound;
+    inRound.startInRound = true;
+    gamesim::Game round(inRound);
     round.start();
     testing::showGameScreen(desktop, game, round);
     desktop.setTemporaryFolder("C:\\Users\\A B\\Temp\\");
