@@ -195,7 +195,8 @@ Report makeReport(Desktop& desktop) {
   addWindow(desktop, window, lines);
   addHotkey(desktop, lines);
   if (window == 0) {
-    // With no game window the capture is of the whole screen: nothing of ours.
+    // With no game window the capture is of the whole screen, which may show
+    // anything of the user's: it is not kept.
     report.capture = Image{};
     lines.add("capture", "截图", "none, no game window / 无，未找到游戏窗口");
   } else {
