@@ -43,7 +43,8 @@ Size Win32Desktop::screenSize() {
 
 std::uint32_t Win32Desktop::systemDpi() {
   // An unaware thread reads 96 whatever the scaling: the query runs as a
-  // system-aware thread for its length, where Windows lets it.
+  // system-aware thread for its length, where Windows lets it (from 10 1607
+  // on; before that an unaware program may read 96 at any scaling).
   const auto setContext =
       exported<SetThreadDpiContextFn>("user32.dll", "SetThreadDpiAwarenessContext");
   const DpiContext previous = setContext ? setContext(kSystemAwareContext) : nullptr;
