@@ -19,14 +19,14 @@ namespace {
 constexpr const char* kTextName = "pairlink-report.txt";
 constexpr const char* kPictureName = "pairlink-report.bmp";
 
+BOOL CALLBACK addIfVisible(HWND window, LPARAM windows) {
+  if (IsWindowVisible(window)) reinterpret_cast<std::set<HWND>*>(windows)->insert(window);
+  return TRUE;
+}
+
 std::set<HWND> visibleTopLevelWindows() {
   std::set<HWND> windows;
-  EnumWindows(
-      [](HWND window, LPARAM found) {
-        if (IsWindowVisible(window)) reinterpret_cast<std::set<HWND>*>(found)->insert(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumWindows(addIfVisible, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 

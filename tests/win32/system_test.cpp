@@ -74,21 +74,23 @@ TEST(Win32Files, WritesAFileWholeAndSaysWhenItCannot) {
   EXPECT_FALSE(desktop.writeFile("Z:\\sys\\pairlink files test.bin", bytes));
 }
 
+struct TitleSearch {
+  std::string start;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK matchTitle(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TitleSearch*>(lParam);
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  if (std::string(title).starts_with(search.start)) search.found = window;
+  return search.found ? FALSE : TRUE;
+}
+
 // The top-level window whose title starts with `start`, of any process.
 HWND windowTitled(const std::string& start) {
-  struct Search {
-    std::string start;
-    HWND found = nullptr;
-  } search{start};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) {
-        auto& s = *reinterpret_cast<Search*>(lParam);
-        char title[256] = {};
-        GetWindowTextA(window, title, sizeof title);
-        if (std::string(title).starts_with(s.start)) s.found = window;
-        return s.found ? FALSE : TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TitleSearch search{start};
+  EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
