@@ -18,6 +18,12 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+struct Size {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 // A window's outer rectangle in screen pixels, as the window-rectangle query gives it.
 struct Rect {
   std::int32_t left = 0;
@@ -57,6 +63,18 @@ enum class WaitResult { timerSignalled, messageArrived, failed };
 inline constexpr std::int32_t kMessageBoxOk = 1;
 inline constexpr std::int32_t kMessageBoxTimedOut = 32000;
 
+// The version of Windows as the system itself reports it.
+struct WindowsVersion {
+  std::uint32_t major = 0;
+  std::uint32_t minor = 0;
+  std::uint32_t build = 0;
+  friend bool operator==(const WindowsVersion&, const WindowsVersion&) = default;
+};
+
+// How a program tells the system that it draws for the display's scaling
+// itself; an unaware one is drawn scaled, and its coordinates are scaled too.
+enum class DpiAwareness { unknown, unaware, system, perMonitor };
+
 // Process id meaning "this program's own process".
 inline constexpr std::int32_t kOwnProcess = -1;
 
@@ -76,6 +94,8 @@ class Desktop {
   // Converts a client point to screen coordinates in place; the point is left
   // as the conversion leaves it when it fails.
   virtual bool clientToScreen(WindowHandle window, Point& point) = 0;
+  // The client area in client coordinates: (0, 0) to its size.
+  virtual std::optional<Rect> clientRect(WindowHandle window) = 0;
   virtual bool isMinimized(WindowHandle window) = 0;
   // The id of the process that made the window; 0 when it is not a window.
   virtual std::uint32_t windowProcessId(WindowHandle window) = 0;
@@ -123,8 +143,11 @@ class Desktop {
 
   // RegisterHotKey(owner, id, modifiers, virtualKey): from then on the key
   // raises the hotkey `id` on the owner's thread. False when the system refuses.
+  // Owner 0 is the calling thread.
   virtual bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                               std::uint32_t virtualKey) = 0;
+  // UnregisterHotKey(owner, id): the key is free again for every program.
+  virtual bool unregisterHotkey(WindowHandle owner, std::int32_t id) = 0;
   // Posts the notification of hotkey `id` to its owner, as the system does
   // when the key is pressed, without any key event.
   virtual void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
@@ -139,6 +162,27 @@ class Desktop {
   // Whether the process runs with an elevated token (kOwnProcess: this
   // program); nothing when the system refuses to say.
   virtual std::optional<bool> isProcessElevated(std::int32_t processId) = 0;
+
+  // The system as it describes itself; nothing when it does not say.
+  virtual std::optional<WindowsVersion> windowsVersion() = 0;
+  // The primary screen's size in this program's coordinates: scaled down when
+  // the program is not aware of the display's scaling.
+  virtual Size screenSize() = 0;
+  // The dots per inch of the display, as a program aware of its scaling reads
+  // it (96 is 100 %).
+  virtual std::uint32_t systemDpi() = 0;
+  virtual DpiAwareness dpiAwareness() = 0;
+
+  // Files. Paths are in the system's ANSI code page; a relative one lies in
+  // the current folder. The temporary folder ends with a backslash; empty
+  // when the system gives none.
+  virtual std::string temporaryFolder() = 0;
+  // Creates or replaces the file with exactly these bytes; false when it
+  // cannot be written whole.
+  virtual bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) = 0;
+  // Starts the program `exeName` of the system folder with this command line,
+  // as it is, through no shell; false when it cannot be started.
+  virtual bool startSystemProgram(std::string_view exeName, std::string_view commandLine) = 0;
 
   // Starts a thread running `body`; 0 when it could not be started.
   virtual ThreadHandle startThread(std::function<void()> body) = 0;

@@ -14,6 +14,8 @@ WindowHandle SimDesktop::openWindow(std::string title, Rect rect, Point clientOf
   window.title = std::move(title);
   window.rect = rect;
   window.clientOffset = clientOffset;
+  window.clientSize = {rect.right - rect.left - 2 * clientOffset.x,
+                       rect.bottom - rect.top - clientOffset.y - clientOffset.x};
   window.picture = SimPicture(rect.right - rect.left, rect.bottom - rect.top);
   windows_.push_back(std::move(window));
   return handle;
@@ -72,6 +74,12 @@ bool SimDesktop::clientToScreen(WindowHandle handle, Point& point) {
   return true;
 }
 
+std::optional<Rect> SimDesktop::clientRect(WindowHandle handle) {
+  const Window* w = find(handle);
+  if (!w) return std::nullopt;
+  return Rect{0, 0, w->clientSize.width, w->clientSize.height};
+}
+
 bool SimDesktop::isMinimized(WindowHandle handle) {
   const Window* w = find(handle);
   return w && w->minimized;
@@ -104,6 +112,25 @@ void SimDesktop::endProcess(std::uint32_t processId) {
 }
 
 std::vector<ProcessEntry> SimDesktop::processSnapshot() { return processes_; }
+
+void SimDesktop::setFolderWritable(std::string folder, bool writable) {
+  std::erase(unwritableFolders_, folder);
+  if (!writable) unwritableFolders_.push_back(std::move(folder));
+}
+
+bool SimDesktop::writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+  const std::size_t slash = path.rfind('\\');
+  const std::string folder(slash == std::string_view::npos ? std::string_view{}
+                                                           : path.substr(0, slash + 1));
+  if (std::ranges::find(unwritableFolders_, folder) != unwritableFolders_.end()) return false;
+  files_[std::string(path)] = bytes;
+  return true;
+}
+
+bool SimDesktop::startSystemProgram(std::string_view exeName, std::string_view commandLine) {
+  startedPrograms_.push_back({std::string(exeName), std::string(commandLine)});
+  return true;
+}
 
 std::optional<bool> SimDesktop::isProcessElevated(std::int32_t processId) {
   const auto known = elevation_.find(processId);

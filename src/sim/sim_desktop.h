@@ -39,6 +39,9 @@ class SimDesktop : public Desktop {
     Rect rect;
     // Offset of the client area's origin from the window rectangle's corner.
     Point clientOffset;
+    // The client area's size; when opened, what a frame as wide at the sides
+    // and the bottom as on the left leaves.
+    Size clientSize;
     bool alive = true;
     // What the window shows, in picture coordinates (origin at the rectangle's
     // top-left corner); black and of the rectangle's size when opened.
@@ -95,6 +98,7 @@ class SimDesktop : public Desktop {
   bool isWindow(WindowHandle window) override;
   std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
+  std::optional<Rect> clientRect(WindowHandle window) override;
   bool isMinimized(WindowHandle window) override;
   std::uint32_t windowProcessId(WindowHandle window) override;
   std::uint32_t processIdAtPoint(Point screen) override;
@@ -138,12 +142,41 @@ class SimDesktop : public Desktop {
   void sleep(std::uint32_t ms) override;
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
+  bool unregisterHotkey(WindowHandle owner, std::int32_t id) override;
+  // The hotkeys registered now, as (owner, id).
+  std::vector<std::pair<WindowHandle, std::int32_t>> registeredHotkeys() const;
   // The notification arrives on the owner's thread like a pressed hotkey's.
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                   std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
+
+  // The system and its display; set to what a test wants the tool to see.
+  std::optional<WindowsVersion> windowsVersion() override { return windowsVersion_; }
+  void setWindowsVersion(std::optional<WindowsVersion> version) { windowsVersion_ = version; }
+  Size screenSize() override { return {screenWidth_, screenHeight_}; }
+  std::uint32_t systemDpi() override { return systemDpi_; }
+  void setSystemDpi(std::uint32_t dpi) { systemDpi_ = dpi; }
+  DpiAwareness dpiAwareness() override { return dpiAwareness_; }
+  void setDpiAwareness(DpiAwareness awareness) { dpiAwareness_ = awareness; }
+
+  // Files: every folder can be written unless a test says otherwise; a
+  // relative path lies in the current folder, "".
+  std::string temporaryFolder() override { return temporaryFolder_; }
+  void setTemporaryFolder(std::string folder) { temporaryFolder_ = std::move(folder); }
+  void setFolderWritable(std::string folder, bool writable);
+  bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+  // The files written, by path.
+  const std::map<std::string, std::vector<std::uint8_t>>& files() const { return files_; }
+  // A program started: its name and command line.
+  struct StartedProgram {
+    std::string exeName;
+    std::string commandLine;
+    friend bool operator==(const StartedProgram&, const StartedProgram&) = default;
+  };
+  bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
+  const std::vector<StartedProgram>& startedPrograms() const { return startedPrograms_; }
 
   // Threads. The thread that made the desktop is the window's thread: the
   // clock's queue is its message queue, and nothing is ever posted to another
@@ -208,6 +241,13 @@ class SimDesktop : public Desktop {
   std::uint32_t tickAtStart_ = 0;
   TimerFault timerFault_ = TimerFault::none;
   std::map<TimerHandle, SimTime> waitableTimers_;
+  std::optional<WindowsVersion> windowsVersion_ = WindowsVersion{10, 0, 19045};
+  std::uint32_t systemDpi_ = 96;
+  DpiAwareness dpiAwareness_ = DpiAwareness::unaware;
+  std::string temporaryFolder_ = "C:\\Temp\\";
+  std::vector<std::string> unwritableFolders_;
+  std::map<std::string, std::vector<std::uint8_t>> files_;
+  std::vector<StartedProgram> startedPrograms_;
 
   std::mutex mutex_;
   std::condition_variable turn_;

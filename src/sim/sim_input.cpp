@@ -10,13 +10,26 @@ void SimDesktop::log(SimAction action) { events_.push_back({clock_.now(), std::m
 
 bool SimDesktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                                 std::uint32_t virtualKey) {
-  if (!find(owner)) return false;
+  // Owner 0 is the calling thread.
+  if (owner != 0 && !find(owner)) return false;
   if (std::ranges::find(hotkeysElsewhere_, virtualKey) != hotkeysElsewhere_.end()) return false;
   for (const Hotkey& hotkey : hotkeys_) {
     if (hotkey.virtualKey == virtualKey && hotkey.modifiers == modifiers) return false;
   }
   hotkeys_.push_back({owner, id, modifiers, virtualKey});
   return true;
+}
+
+bool SimDesktop::unregisterHotkey(WindowHandle owner, std::int32_t id) {
+  return std::erase_if(hotkeys_, [&](const Hotkey& hotkey) {
+           return hotkey.owner == owner && hotkey.id == id;
+         }) > 0;
+}
+
+std::vector<std::pair<WindowHandle, std::int32_t>> SimDesktop::registeredHotkeys() const {
+  std::vector<std::pair<WindowHandle, std::int32_t>> registered;
+  for (const Hotkey& hotkey : hotkeys_) registered.emplace_back(hotkey.owner, hotkey.id);
+  return registered;
 }
 
 void SimDesktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,

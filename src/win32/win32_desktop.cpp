@@ -32,6 +32,12 @@ bool Win32Desktop::clientToScreen(WindowHandle window, Point& point) {
   return converted;
 }
 
+std::optional<Rect> Win32Desktop::clientRect(WindowHandle window) {
+  RECT r{};
+  if (!GetClientRect(toHwnd(window), &r)) return std::nullopt;
+  return Rect{r.left, r.top, r.right, r.bottom};
+}
+
 bool Win32Desktop::isMinimized(WindowHandle window) { return IsIconic(toHwnd(window)) != FALSE; }
 
 std::uint32_t Win32Desktop::windowProcessId(WindowHandle window) {

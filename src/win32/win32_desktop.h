@@ -16,6 +16,7 @@ class Win32Desktop : public Desktop {
   bool isWindow(WindowHandle window) override;
   std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
+  std::optional<Rect> clientRect(WindowHandle window) override;
   bool isMinimized(WindowHandle window) override;
   std::uint32_t windowProcessId(WindowHandle window) override;
   std::uint32_t processIdAtPoint(Point screen) override;
@@ -41,11 +42,23 @@ class Win32Desktop : public Desktop {
   // Hotkeys, message boxes and elevation (win32_session.cpp).
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
+  bool unregisterHotkey(WindowHandle owner, std::int32_t id) override;
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                   std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
+
+  // The system's version and display (win32_system.cpp).
+  std::optional<WindowsVersion> windowsVersion() override;
+  Size screenSize() override;
+  std::uint32_t systemDpi() override;
+  DpiAwareness dpiAwareness() override;
+
+  // Files and programs (win32_files.cpp).
+  std::string temporaryFolder() override;
+  bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+  bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
 
   // Threads (win32_threads.cpp).
   ThreadHandle startThread(std::function<void()> body) override;

@@ -66,6 +66,10 @@ bool Win32Desktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint
   return RegisterHotKey(toHwnd(owner), id, modifiers, virtualKey) != FALSE;
 }
 
+bool Win32Desktop::unregisterHotkey(WindowHandle owner, std::int32_t id) {
+  return UnregisterHotKey(toHwnd(owner), id) != FALSE;
+}
+
 void Win32Desktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                               std::uint32_t virtualKey) {
   PostMessageA(toHwnd(owner), WM_HOTKEY, static_cast<WPARAM>(id),

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "board/image.h"
-#include "canvas.h"
 #include "game.h"
 #include "input/probes.h"
 #include "input/reference_patches.h"
+#include "screen_layout.h"
 #include "screen_references.h"
-#include "screen_render.h"
 #include "sim/sim_desktop.h"
+#include "simulated_game.h"
 #include "texts.h"
 
 namespace pairlink {
@@ -68,17 +68,7 @@ struct SimulatedGameWindow {
                          {100, 40, 100 + gamesim::kDefaultWidth, 40 + gamesim::kDefaultHeight})};
 
   explicit SimulatedGameWindow(const gamesim::Game& game) {
-    gamesim::Canvas canvas(gamesim::kDefaultWidth, gamesim::kDefaultHeight);
-    gamesim::renderScreen(game, canvas);
-    SimPicture& picture = desktop.window(gameWindow).picture;
-    for (std::int32_t y = 0; y < canvas.height(); ++y) {
-      for (std::int32_t x = 0; x < canvas.width(); ++x) {
-        const std::uint32_t rgb = canvas.rgbAt(x, y);
-        picture.set(x, y,
-                    colourOf(static_cast<std::uint8_t>(rgb >> 16),
-                             static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)));
-      }
-    }
+    testing::showGameScreen(desktop, gameWindow, game);
   }
 };
 

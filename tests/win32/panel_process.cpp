@@ -13,7 +13,7 @@ namespace pairlink::testing {
 
 namespace {
 
-std::string& programPath() {
+std::string& storedProgramPath() {
   static std::string path;
   return path;
 }
@@ -24,8 +24,10 @@ void setProgramPath(std::string path) {
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
-  programPath() = std::move(path);
+  storedProgramPath() = std::move(path);
 }
+
+const std::string& programPath() { return storedProgramPath(); }
 
 PanelProcess::PanelProcess() {
   STARTUPINFOA startup{};

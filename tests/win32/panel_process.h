@@ -11,6 +11,7 @@ namespace pairlink::testing {
 
 // Where pairlink.exe is, as the test's command line gives it.
 void setProgramPath(std::string path);
+const std::string& programPath();
 
 using outside::findTopLevel;
 using outside::waitUntil;

@@ -1,0 +1,210 @@
+#include "app/report.h"
+
+#include <atomic>
+#include <map>
+#include <string_view>
+
+#include "app/startup.h"
+#include "board/classify.h"
+#include "input/game_process.h"
+#include "input/input.h"
+#include "input/probes.h"
+#include "solver/pair_step.h"
+#include "texts.h"
+#include "version.h"
+
+namespace pairlink {
+
+namespace {
+
+// The board's corners: where a scaled or covered game shows first.
+constexpr CellPos kCornerCells[] = {{1, 1}, {19, 1}, {1, 11}, {19, 11}};
+
+class Lines {
+ public:
+  void add(std::string_view key, std::string_view chinese, std::string_view value) {
+    lines_.push_back(std::string(key) + " / " + std::string(chinese) + ": " + std::string(value));
+  }
+  void heading(std::string_view key, std::string_view chinese) {
+    lines_.push_back(std::string(key) + " / " + std::string(chinese));
+  }
+  std::vector<std::string> take() { return std::move(lines_); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+std::string yesNo(bool yes) { return yes ? "yes / 是" : "no / 否"; }
+
+// An elevation query the system refused: a plain user may not read an
+// elevated process's token.
+std::string elevation(std::optional<bool> elevated) {
+  return elevated ? yesNo(*elevated) : "unknown, refused / 未知（查询被拒绝）";
+}
+
+std::string pointText(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+std::string rectText(const Rect& r) {
+  return pointText({r.left, r.top}) + " - " + pointText({r.right, r.bottom}) + " (" +
+         std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top) + ")";
+}
+
+std::string awarenessText(DpiAwareness awareness) {
+  switch (awareness) {
+    case DpiAwareness::unaware:
+      return "unaware / 不感知";
+    case DpiAwareness::system:
+      return "system aware / 系统感知";
+    case DpiAwareness::perMonitor:
+      return "per-monitor aware / 按显示器感知";
+    case DpiAwareness::unknown:
+      break;
+  }
+  return "unknown / 未知";
+}
+
+void addSystem(Desktop& desktop, Lines& lines) {
+  lines.add("version", "版本", kVersion);
+  const std::optional<WindowsVersion> windows = desktop.windowsVersion();
+  lines.add("windows", "Windows 版本",
+            windows ? std::to_string(windows->major) + "." + std::to_string(windows->minor) +
+                          " build " + std::to_string(windows->build)
+                    : "unknown / 未知");
+  const Size screen = desktop.screenSize();
+  lines.add("screen size", "屏幕大小",
+            std::to_string(screen.width) + " x " + std::to_string(screen.height));
+  const std::uint32_t dpi = desktop.systemDpi();
+  // 96 dots per inch is 100 % scaling.
+  lines.add("system dpi", "系统 DPI",
+            std::to_string(dpi) + " (" + std::to_string((dpi * 100 + 48) / 96) + "%)");
+  lines.add("dpi awareness", "本工具的 DPI 感知", awarenessText(desktop.dpiAwareness()));
+}
+
+void addProcesses(Desktop& desktop, Lines& lines) {
+  const std::uint32_t gameProcess = findProcessByName(desktop, texts::kGameExecutableName);
+  const std::string name(texts::kGameExecutableName);
+  lines.add("game process", "游戏进程",
+            gameProcess != 0 ? name + ", id " + std::to_string(gameProcess)
+                             : name + " not running / 未运行");
+  if (gameProcess != 0) {
+    lines.add("game elevated", "游戏以管理员身份运行",
+              elevation(desktop.isProcessElevated(static_cast<std::int32_t>(gameProcess))));
+  }
+  lines.add("tool elevated", "本工具以管理员身份运行",
+            elevation(desktop.isProcessElevated(kOwnProcess)));
+}
+
+void addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
+  if (window == 0) {
+    lines.add("game window", "游戏窗口", "not found / 未找到");
+    return;
+  }
+  const std::uint32_t owner = desktop.windowProcessId(window);
+  lines.add(
+      "game window", "游戏窗口",
+      "found, process id " + std::to_string(owner) + " / 已找到，进程 id " + std::to_string(owner));
+  const std::optional<Rect> outer = desktop.windowRect(window);
+  lines.add("window rectangle", "窗口矩形", outer ? rectText(*outer) : "unknown / 未知");
+  const std::optional<Rect> client = desktop.clientRect(window);
+  Point clientOrigin;
+  if (client && desktop.clientToScreen(window, clientOrigin)) {
+    lines.add("client rectangle", "客户区矩形",
+              rectText({clientOrigin.x, clientOrigin.y, clientOrigin.x + client->right,
+                        clientOrigin.y + client->bottom}));
+  } else {
+    lines.add("client rectangle", "客户区矩形", "unknown / 未知");
+  }
+  lines.add("minimized", "最小化", yesNo(desktop.isMinimized(window)));
+  if (!outer) return;
+  for (const CellPos cell : kCornerCells) {
+    const Point at = clickPointOf(*outer, cell);
+    const std::uint32_t hit = desktop.processIdAtPoint(at);
+    const std::string where = hit == 0       ? "on no window / 不在任何窗口上"
+                              : hit == owner ? "on the game / 在游戏上"
+                                             : "on process " + std::to_string(hit) + " / 在进程 " +
+                                                   std::to_string(hit) + " 的窗口上";
+    // Appended piece by piece: GCC 12 at -O3 warns wrongly about "(" + string.
+    std::string cellText(1, '(');
+    cellText.append(std::to_string(cell.column)).append(",");
+    cellText.append(std::to_string(cell.row)).append(")");
+    lines.add("click point " + cellText, "点击点 " + cellText, pointText(at) + " " + where);
+  }
+}
+
+void addHotkey(Desktop& desktop, Lines& lines) {
+  HotkeyRegistrar hotkeys;
+  const std::int32_t id = hotkeys.registerHotkey(desktop, 0, 0, kVirtualKeyF4);
+  if (id != 0) desktop.unregisterHotkey(0, id);
+  lines.add("F4 hotkey", "F4 热键", id != 0 ? "free / 可以注册" : "taken / 被占用");
+}
+
+std::string screenText(const Image& capture) {
+  if (patchMatches(capture, readyPatch1) && patchMatches(capture, readyPatch2)) {
+    return "ready screen / 准备画面";
+  }
+  if (patchMatches(capture, roundPatch1) && patchMatches(capture, roundPatch2)) {
+    return "round in progress / 游戏进行中";
+  }
+  return "neither / 都不是";
+}
+
+void addClassification(const Board& board, const Image& capture, Lines& lines) {
+  lines.add("capture", "截图",
+            capture.empty()
+                ? "empty / 空"
+                : std::to_string(capture.width()) + " x " + std::to_string(capture.height()));
+  lines.add("game screen", "游戏画面", screenText(capture));
+  std::map<TileType, std::int32_t> counts;
+  std::int32_t empty = 0;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const TileType type = board.cell(index).type;
+    if (type == 0) {
+      ++empty;
+    } else {
+      ++counts[type];
+    }
+  }
+  lines.add("tile kinds", "图块种类数", std::to_string(counts.size()));
+  std::string odd;
+  for (const auto& [type, count] : counts) {
+    lines.add("kind " + std::to_string(type), "图块 " + std::to_string(type),
+              std::to_string(count));
+    if (count % 2 != 0) odd += (odd.empty() ? "" : ", ") + std::to_string(type);
+  }
+  // Tiles are dealt and removed in pairs: an odd count is a misread tile.
+  lines.add("odd kinds", "单数的种类", odd.empty() ? "none / 无" : odd);
+  lines.add("empty cells", "空格数", std::to_string(empty));
+  lines.add("empty-cell reference", "空格参照",
+            board.blankFingerprint().empty() ? "not found / 未找到" : "found / 已找到");
+}
+
+}  // namespace
+
+Report makeReport(Desktop& desktop) {
+  Report report;
+  Lines lines;
+  lines.heading("pairlink report", "pairlink 诊断报告");
+  addSystem(desktop, lines);
+  addProcesses(desktop, lines);
+
+  Board board;
+  std::atomic<WindowHandle> gameWindow{0};
+  CaptureContext capture{desktop, board, report.capture, gameWindow};
+  captureGameWindow(capture);
+  const WindowHandle window = gameWindow.load();
+  addWindow(desktop, window, lines);
+  addHotkey(desktop, lines);
+  if (window == 0) {
+    // With no game window the capture is of the whole screen, which may show
+    // anything of the user's: it is not kept.
+    report.capture = Image{};
+    lines.add("capture", "截图", "none, no game window / 无，未找到游戏窗口");
+  } else {
+    classifyBoard(capture);
+    addClassification(board, report.capture, lines);
+  }
+  report.lines = lines.take();
+  return report;
+}
+
+}  // namespace pairlink

@@ -1,0 +1,63 @@
+#include "app/report_files.h"
+
+namespace pairlink {
+
+ByteString reportTextBytes(const std::vector<std::string>& lines) {
+  ByteString bytes{0xEF, 0xBB, 0xBF};
+  for (const std::string& line : lines) {
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\r');
+    bytes.push_back('\n');
+  }
+  return bytes;
+}
+
+std::string quotedArgument(std::string_view argument) {
+  std::string quoted(1, '"');
+  std::size_t backslashes = 0;
+  for (std::size_t i = 0; i < argument.size(); ++i) {
+    const char c = argument[i];
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') {
+      quoted.append(2 * backslashes + 1, '\\');
+    } else {
+      quoted.append(backslashes, '\\');
+    }
+    backslashes = 0;
+    quoted.push_back(c);
+    if (static_cast<unsigned char>(c) >= 0x80 && i + 1 < argument.size()) {
+      quoted.push_back(argument[++i]);
+    }
+  }
+  // The closing quote must not be read as escaped.
+  quoted.append(2 * backslashes, '\\');
+  quoted.push_back('"');
+  return quoted;
+}
+
+std::string saveReport(Desktop& desktop, const Report& report) {
+  const ByteString text = reportTextBytes(report.lines);
+  // A game folder under Program Files is often not writable without
+  // elevation; the temporary folder always is.
+  for (const std::string& folder : {std::string(), desktop.temporaryFolder()}) {
+    const std::string textPath = folder + std::string(kReportTextName);
+    if (!desktop.writeFile(textPath, text)) continue;
+    if (!report.capture.empty()) {
+      desktop.writeFile(folder + std::string(kReportPictureName), report.capture.exportBmp());
+    }
+    return textPath;
+  }
+  return {};
+}
+
+int runReport(Desktop& desktop, bool open) {
+  const std::string path = saveReport(desktop, makeReport(desktop));
+  if (path.empty()) return 1;
+  if (open) desktop.startSystemProgram("notepad.exe", "notepad.exe " + quotedArgument(path));
+  return 0;
+}
+
+}  // namespace pairlink
