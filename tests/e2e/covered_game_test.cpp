@@ -9,6 +9,7 @@
 #include "scenario.h"
 #include "texts.h"
 #include "thread_window.h"
+#include "window_capture.h"
 
 namespace pairlink::e2e {
 namespace {
@@ -20,8 +21,9 @@ const std::string kStatusCovered(texts::kStatusGameCovered);
 const std::string kStatusMinimized(texts::kStatusGameMinimized);
 const std::string kStatusContact(texts::kStatusContact);
 
-// Away from the panel, the game and the corner the pointer is parked in: a
-// window made at the pointer hears of the pointer from X in its own time.
+// Where the pointer waits while the test's windows appear: away from the
+// panel, the game and wherever a minimized game's clicks would land. A window
+// made under the pointer hears of it from X in its own time.
 constexpr POINT kQuietPointer{160, 600};
 
 class CoveredGame : public Scenario {
@@ -34,7 +36,43 @@ class CoveredGame : public Scenario {
     ShowWindow(sim->window(), command);
     EXPECT_EQ(IsIconic(sim->window()) != FALSE, command == SW_MINIMIZE);
   }
+  // Restores the game and waits until its client area shows what `shown`
+  // did. A restored window repaints in its own time, and a capture taken
+  // before holds no board (a user's F4 comes long after). The caption is left
+  // out: Wine draws it in another colour once the window is active.
+  void restoreGameShowing(const WindowCapture& shown) const {
+    showGame(SW_RESTORE);
+    const RECT frame = sim->rect();
+    const POINT client = sim->clientOrigin();
+    const auto showsItAgain = [&] {
+      const WindowCapture now(sim->window());
+      if (now.width() != shown.width() || now.height() != shown.height()) return false;
+      for (int y = client.y - frame.top; y < now.height(); ++y) {
+        for (int x = client.x - frame.left; x < now.width(); ++x) {
+          if (now.rgbAt(x, y) != shown.rgbAt(x, y)) return false;
+        }
+      }
+      return true;
+    };
+    EXPECT_TRUE(waitUntil(showsItAgain, 5000)) << "the restored game did not show its board again";
+  }
 };
+
+// Where the tool's click points on the game, as it stands, come to: the system
+// clamps the cursor to the screen. On Windows a minimized window lies
+// at (-32000, -32000), so all of them come to the top-left corner; Wine here
+// keeps a minimized window at the screen's bottom-left, so they come to a run
+// along the bottom edge.
+RECT clampedClickArea(const Simulator& game) {
+  const auto clamped = [](POINT p) {
+    return POINT{std::clamp<LONG>(p.x, 0, GetSystemMetrics(SM_CXSCREEN) - 1),
+                 std::clamp<LONG>(p.y, 0, GetSystemMetrics(SM_CYSCREEN) - 1)};
+  };
+  const POINT first = clamped(game.tilePoint({1, 1}));
+  const POINT last = clamped(game.tilePoint({Board::kColumns, Board::kRows}));
+  constexpr LONG kMargin = 20;
+  return {first.x - kMargin, first.y - kMargin, last.x + kMargin, last.y + kMargin};
+}
 
 // Every pair of sideBySidePairs(rows), in the order the tool takes them.
 std::vector<std::string> sideBySideRemovals(int rows) {
@@ -90,7 +128,7 @@ TEST_F(CoveredGame, NoClickReachesAWindowOverTheBoardAndClickingGoesOnOnceItHasM
   const POINT rowEnd = sim->tilePoint({Board::kColumns, 3});
   ThreadWindow cover({rowStart.x - 20, rowStart.y - 15, rowEnd.x + 20, rowStart.y + 15},
                      WS_EX_TOPMOST);
-  ASSERT_TRUE(waitForStatus(kStatusCovered, 15000)) << "status bar '" << status() << "'";
+  EXPECT_TRUE(waitForStatus(kStatusCovered, 15000)) << "status bar '" << status() << "'";
   const std::vector<std::string> firstTwoRows = sideBySideRemovals(2);
   EXPECT_EQ(playSince(mark).removals, firstTwoRows);
   Sleep(1000);
@@ -115,13 +153,14 @@ TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsB
   start({"--board", sideBySidePairs(2), "--round"});
   panel->setChecked(Control::stopWhenClearedCheck, true);
   panel->typeMilliseconds("300");
-  // Where each click point of a minimized game would land.
   SetCursorPos(kQuietPointer.x, kQuietPointer.y);
-  ThreadWindow corner({0, 0, 60, 60});
+  const WindowCapture shown(sim->window());
+  showGame(SW_MINIMIZE);
+  // Over the points where a minimized game's clicks would land.
+  ThreadWindow clampedArea(clampedClickArea(*sim));
 
   // The run's first F4, with the game minimized: there is no board to read,
   // and clicking does not start.
-  showGame(SW_MINIMIZE);
   ASSERT_TRUE(panel->pressF4Until(kGameMinimized)) << "title '" << panel->title() << "'";
   Sleep(1000);
   EXPECT_EQ(panel->title(), kGameMinimized);
@@ -131,12 +170,12 @@ TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsB
 
   // Back, F4 starts; minimized right after a pair, well before the next tick,
   // ticks are skipped until it is back, and then the same clicking goes on.
-  showGame(SW_RESTORE);
+  restoreGameShowing(shown);
   const std::size_t mark = logMark();
   ASSERT_TRUE(panel->pressF4Until(kStarted));
   ASSERT_TRUE(waitForRemovals(mark, 2));
   showGame(SW_MINIMIZE);
-  ASSERT_TRUE(waitForStatus(kStatusMinimized, 5000)) << "status bar '" << status() << "'";
+  EXPECT_TRUE(waitForStatus(kStatusMinimized, 5000)) << "status bar '" << status() << "'";
   const std::size_t pressed = clicks->presses().size();
   Sleep(1000);
   EXPECT_EQ(clicks->presses().size(), pressed) << "a press while the game was minimized";
@@ -152,7 +191,7 @@ TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsB
   EXPECT_EQ(play.presses.size(), 2 * play.removals.size());
   EXPECT_TRUE(play.over) << "the game's board did not empty";
   EXPECT_EQ(clicks->presses().size(), play.presses.size());
-  EXPECT_EQ(pressesAndKeys(corner), std::vector<ThreadWindow::Received>{});
+  EXPECT_EQ(pressesAndKeys(clampedArea), std::vector<ThreadWindow::Received>{});
 }
 
 TEST_F(CoveredGame, KeepAliveRestartsClickingWhileAltIsHeldWithNoF4ToTheWindowInFront) {

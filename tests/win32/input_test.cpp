@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <vector>
 
 #include "test_window.h"
@@ -21,6 +22,10 @@ struct Received {
   WPARAM wParam;
   LPARAM lParam;
   friend bool operator==(const Received&, const Received&) = default;
+  friend void PrintTo(const Received& r, std::ostream* out) {
+    *out << "{message 0x" << std::hex << r.message << ", wParam 0x" << r.wParam << ", lParam 0x"
+         << r.lParam << std::dec << "}";
+  }
 };
 
 std::vector<Received> received;
