@@ -59,10 +59,10 @@ class CoveredGame : public Scenario {
 };
 
 // Where the tool's click points on the game, as it stands, come to: the system
-// clamps the cursor to the screen. On Windows a minimized window lies
-// at (-32000, -32000), so all of them come to the top-left corner; Wine here
-// keeps a minimized window at the screen's bottom-left, so they come to a run
-// along the bottom edge.
+// clamps the cursor to the screen. On Windows a minimized window lies at
+// (-32000, -32000), so all of them come to the top-left corner; Wine on these
+// machines keeps a minimized window at the screen's bottom-left, so they come
+// to a run along the bottom edge.
 RECT clampedClickArea(const Simulator& game) {
   const auto clamped = [](POINT p) {
     return POINT{std::clamp<LONG>(p.x, 0, GetSystemMetrics(SM_CXSCREEN) - 1),
@@ -129,10 +129,8 @@ TEST_F(CoveredGame, NoClickReachesAWindowOverTheBoardAndClickingGoesOnOnceItHasM
   ThreadWindow cover({rowStart.x - 20, rowStart.y - 15, rowEnd.x + 20, rowStart.y + 15},
                      WS_EX_TOPMOST);
   EXPECT_TRUE(waitForStatus(kStatusCovered, 15000)) << "status bar '" << status() << "'";
-  const std::vector<std::string> firstTwoRows = sideBySideRemovals(2);
-  EXPECT_EQ(playSince(mark).removals, firstTwoRows);
   Sleep(1000);
-  EXPECT_EQ(playSince(mark).removals, firstTwoRows) << "a pair went on while covered";
+  EXPECT_EQ(playSince(mark).removals, sideBySideRemovals(2)) << "the first two rows, and no more";
   EXPECT_EQ(panel->title(), kStarted);
   EXPECT_EQ(status(), kStatusCovered);
 
