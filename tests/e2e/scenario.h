@@ -21,6 +21,7 @@ inline const std::string kEnded(texts::kTitleClickingEnded);
 inline const std::string kStopped(texts::kTitleClickingStopped);
 inline const std::string kStalled(texts::kTitleStalled);
 inline const std::string kNoGameWindow(texts::kTitleNoGameWindow);
+inline const std::string kGameMinimized(texts::kTitleGameMinimized);
 inline const std::string kReady(texts::kTitleReadyPressed);
 inline const std::string kNoRound(texts::kTitleNoRound);
 inline const std::string kAutoRunStart(texts::kAutoRunStart);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <vector>
 
 #include "test_window.h"
@@ -21,6 +22,10 @@ struct Received {
   WPARAM wParam;
   LPARAM lParam;
   friend bool operator==(const Received&, const Received&) = default;
+  friend void PrintTo(const Received& r, std::ostream* out) {
+    *out << "{message 0x" << std::hex << r.message << ", wParam 0x" << r.wParam << ", lParam 0x"
+         << r.lParam << std::dec << "}";
+  }
 };
 
 std::vector<Received> received;
@@ -31,6 +36,8 @@ LRESULT CALLBACK recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_APP:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
       received.push_back({message, wParam, lParam});
       break;
     default:
@@ -76,6 +83,22 @@ TEST(Win32Input, AnInjectedF4ReachesARegisteredHotkeyWithinTheKeysWait) {
   EXPECT_EQ(received, (std::vector<Received>{{WM_HOTKEY, kHotkeyId, MAKELPARAM(0, VK_F4)}}));
 
   UnregisterHotKey(window.hwnd(), kHotkeyId);
+}
+
+TEST(Win32Input, APostedHotkeyArrivesAsTheNotificationAloneWithNoKeyEvent) {
+  RecordingWindow window;
+  SetForegroundWindow(window.hwnd());
+  SetFocus(window.hwnd());
+  ASSERT_EQ(GetFocus(), window.hwnd());
+  Win32Desktop desktop;
+
+  // Nothing registered and the window focused: a key event would reach it as
+  // a key-down.
+  desktop.postHotkey(window.handle(), kHotkeyId, MOD_CONTROL, kVirtualKeyF4);
+  delay(desktop, 100);
+
+  EXPECT_EQ(received,
+            (std::vector<Received>{{WM_HOTKEY, kHotkeyId, MAKELPARAM(MOD_CONTROL, VK_F4)}}));
 }
 
 TEST(Win32Input, AKeyForAWindowOfAnotherThreadFocusesItThereAndArrivesAsAKeyDown) {

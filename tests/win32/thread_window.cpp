@@ -12,9 +12,23 @@ constexpr UINT kDropFocus = WM_APP + 7;
 
 bool isKeyDown(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 
+bool isButtonPress(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-ThreadWindow::ThreadWindow(RECT rect) {
+ThreadWindow::ThreadWindow(RECT rect, DWORD exStyle) {
   static const char* const className = [] {
     WNDCLASSA wc{};
     wc.lpfnWndProc = windowProc;
@@ -25,12 +39,12 @@ ThreadWindow::ThreadWindow(RECT rect) {
     return wc.lpszClassName;
   }();
   std::promise<void> created;
-  thread_ = std::thread([this, rect, &created] {
+  thread_ = std::thread([this, rect, exStyle, &created] {
     threadId_ = GetCurrentThreadId();
-    hwnd_ =
-        CreateWindowExA(0, className, "pairlink thread window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                        rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                        nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    hwnd_ = CreateWindowExA(exStyle, className, "pairlink thread window",
+                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left, rect.top,
+                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), this);
     created.set_value();
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
@@ -88,7 +102,11 @@ LRESULT CALLBACK ThreadWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam
     SetFocus(nullptr);
     return 0;
   }
-  if (self && (message == WM_SETFOCUS || message == WM_KILLFOCUS || isKeyDown(message))) {
+  // Alt pressed and released alone would open the window's menu, whose modal
+  // loop would hold this thread until a click or Escape.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
+  if (self && (message == WM_SETFOCUS || message == WM_KILLFOCUS || isKeyDown(message) ||
+               isButtonPress(message))) {
     const std::lock_guard lock(self->mutex_);
     self->received_.push_back({message, isKeyDown(message) ? wParam : 0});
   }

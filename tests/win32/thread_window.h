@@ -10,13 +10,13 @@
 namespace pairlink::testing {
 
 // A visible top-level window created and pumped by a thread of its own, for
-// what the tool does to windows of other threads. It records the focus and key
-// messages it receives.
+// what the tool does to windows of other threads, or of other processes. It
+// records the focus messages, key-downs and button presses it receives.
 class ThreadWindow {
  public:
   struct Received {
     UINT message;
-    // The virtual key of a key message; 0 for the others.
+    // The virtual key of a key-down; 0 for the others.
     WPARAM key;
     friend bool operator==(const Received&, const Received&) = default;
     friend void PrintTo(const Received& r, std::ostream* out) {
@@ -24,7 +24,7 @@ class ThreadWindow {
     }
   };
 
-  explicit ThreadWindow(RECT rect);
+  explicit ThreadWindow(RECT rect, DWORD exStyle = 0);
   // Ends the thread's message loop and waits for it.
   ~ThreadWindow();
   ThreadWindow(const ThreadWindow&) = delete;

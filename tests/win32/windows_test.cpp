@@ -40,6 +40,34 @@ TEST(Win32Windows, FindsAWindowByItsGbkTitleAndReadsItsGeometry) {
   EXPECT_EQ(desktop.findWindowByTitle(title.substr(0, title.size() - 1)), 0u);
 }
 
+// What the click rule asks before each click: whose window a click at a point
+// would reach, and whether the game window is minimized.
+TEST(Win32Windows, SaysWhoseWindowLiesAtAPointAndWhetherAWindowIsMinimized) {
+  Win32Desktop desktop;
+  const std::uint32_t us = GetCurrentProcessId();
+  TestWindow window("pairlink point window", {600, 300, 900, 500});
+  const WindowHandle handle = handleOf(window);
+  const Point middle{750, 400};
+  EXPECT_EQ(desktop.windowProcessId(handle), us);
+  EXPECT_EQ(desktop.processIdAtPoint(middle), us);
+  EXPECT_FALSE(desktop.isMinimized(handle));
+
+  // Minimized, the window is no longer at its points: a click there would go
+  // to whatever lies beneath, which is not ours.
+  ShowWindow(window.hwnd(), SW_MINIMIZE);
+  EXPECT_TRUE(desktop.isMinimized(handle));
+  EXPECT_NE(desktop.processIdAtPoint(middle), us);
+  EXPECT_EQ(desktop.windowProcessId(handle), us);
+
+  ShowWindow(window.hwnd(), SW_RESTORE);
+  EXPECT_FALSE(desktop.isMinimized(handle));
+  EXPECT_EQ(desktop.processIdAtPoint(middle), us);
+
+  window.destroy();
+  EXPECT_EQ(desktop.windowProcessId(handle), 0u);
+  EXPECT_NE(desktop.processIdAtPoint(middle), us);
+}
+
 TEST(Win32Windows, AClosedWindowIsNoLongerAWindow) {
   Win32Desktop desktop;
   TestWindow window("pairlink closing window", {10, 400, 210, 500});
