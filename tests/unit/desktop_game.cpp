@@ -1,0 +1,76 @@
+#include "desktop_game.h"
+
+#include <variant>
+
+#include "board/image.h"
+#include "input/input.h"
+#include "screen_render.h"
+
+namespace pairlink::testing {
+
+namespace {
+
+std::int32_t widthOf(const Rect& r) { return r.right - r.left; }
+std::int32_t heightOf(const Rect& r) { return r.bottom - r.top; }
+
+}  // namespace
+
+DesktopGame::DesktopGame(SimDesktop& desktop, WindowHandle window, const gamesim::GameSetup& setup,
+                         std::int32_t pauseMs)
+    : desktop_(desktop),
+      window_(window),
+      pauseMs_(pauseMs),
+      game_(setup),
+      canvas_(widthOf(desktop.window(window).rect), heightOf(desktop.window(window).rect)) {
+  eventsSeen_ = desktop_.events().size();
+  game_.start();
+  show();
+  desktop_.clock().startTimer(kLookMs, [this] { look(); });
+}
+
+void DesktopGame::look() {
+  const std::vector<SimEvent>& events = desktop_.events();
+  for (; eventsSeen_ < events.size(); ++eventsSeen_) {
+    const SimAction& action = events[eventsSeen_].action;
+    if (const auto* move = std::get_if<SimCursorMove>(&action)) cursor_ = move->to;
+    const auto* button = std::get_if<SimMouseEvent>(&action);
+    if (!button || (button->flags & kMouseLeftDown) == 0) continue;
+    const Rect rect = desktop_.window(window_).rect;
+    apply(game_.press({cursor_.x - rect.left, cursor_.y - rect.top}));
+  }
+}
+
+void DesktopGame::apply(const std::vector<gamesim::GameEvent>& events) {
+  if (events.empty()) return;
+  show();
+  using Kind = gamesim::GameEvent::Kind;
+  for (const gamesim::GameEvent& event : events) {
+    if (event.kind == Kind::Reshuffled) ++reshuffles_;
+    if (event.kind != Kind::ScreenShown) continue;
+    if (event.screen == gamesim::Screen::Round) {
+      ++roundsBegun_;
+      if (onRoundBegun) onRoundBegun();
+    } else if (event.screen == gamesim::Screen::RoundOver) {
+      ++roundsCleared_;
+      desktop_.clock().post(desktop_.clock().now() + simMs(pauseMs_), [this] {
+        game_.nextRound();
+        show();
+      });
+    }
+  }
+}
+
+void DesktopGame::show() {
+  gamesim::renderScreen(game_, canvas_);
+  SimPicture& picture = desktop_.window(window_).picture;
+  for (std::int32_t y = 0; y < canvas_.height(); ++y) {
+    for (std::int32_t x = 0; x < canvas_.width(); ++x) {
+      const std::uint32_t rgb = canvas_.rgbAt(x, y);
+      picture.set(x, y,
+                  colourOf(static_cast<std::uint8_t>(rgb >> 16),
+                           static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)));
+    }
+  }
+}
+
+}  // namespace pairlink::testing
