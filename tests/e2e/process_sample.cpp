@@ -1,10 +1,15 @@
 #include "process_sample.h"
 
-// psapi.h and tlhelp32.h need the types of windows.h first.
+// psapi.h, tlhelp32.h and winternl.h need the types of windows.h first.
 #include <psapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "microsecond_clock.h"
 
@@ -37,11 +42,122 @@ DWORD threadsOf(DWORD processId) {
   return threads;
 }
 
+// The system's table of every open handle (SystemExtendedHandleInformation),
+// as process explorers read it.
+constexpr auto kExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
+constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+
+struct HandleEntry {
+  void* object;
+  ULONG_PTR processId;
+  ULONG_PTR handle;
+  ULONG grantedAccess;
+  USHORT creatorBackTraceIndex;
+  USHORT objectTypeIndex;
+  ULONG attributes;
+  ULONG reserved;
+};
+
+struct HandleTable {
+  ULONG_PTR count;
+  ULONG_PTR reserved;
+  HandleEntry entries[1];
+};
+
+DWORD handlesInTheSystemTable(DWORD processId) {
+  std::vector<std::uint8_t> buffer(1 << 20);
+  NTSTATUS status = 0;
+  for (;;) {
+    ULONG needed = 0;
+    status = NtQuerySystemInformation(kExtendedHandleInformation, buffer.data(),
+                                      static_cast<ULONG>(buffer.size()), &needed);
+    if (status != kInfoLengthMismatch) break;
+    buffer.resize(std::max<std::size_t>(buffer.size() * 2, needed));
+  }
+  if (status < 0) return 0;
+  const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
+  DWORD count = 0;
+  for (ULONG_PTR i = 0; i < table->count; ++i) count += table->entries[i].processId == processId;
+  return count;
+}
+
+bool underWine() {
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// The fields of a Linux /proc/PID/stat line after the name, from the state
+// (field 3 of the line) on: user and system time are the twelfth and
+// thirteenth.
+std::optional<std::vector<std::string>> linuxStat(const std::string& path, std::string* name) {
+  std::ifstream file(path);
+  std::string line;
+  if (!std::getline(file, line)) return std::nullopt;
+  const std::size_t open = line.find('(');
+  const std::size_t close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
+  if (name) *name = line.substr(open + 1, close - open - 1);
+  std::istringstream rest(line.substr(close + 1));
+  std::vector<std::string> fields;
+  for (std::string field; rest >> field;) fields.push_back(field);
+  if (fields.size() < 13) return std::nullopt;
+  return fields;
+}
+
+bool environmentHolds(const std::string& path, const std::string& variable) {
+  std::ifstream file(path, std::ios::binary);
+  for (std::string entry; std::getline(file, entry, '\0');) {
+    if (entry == variable) return true;
+  }
+  return false;
+}
+
+// Wine runs each Windows process as a Linux process named after its
+// executable, in the environment of the run that started it: the tool's is
+// the one of that name on this run's own X display. Found under /proc through
+// drive Z:.
+std::optional<std::string> linuxStatPathOf(const std::string& exeName) {
+  char display[64] = {};
+  if (!GetEnvironmentVariableA("DISPLAY", display, sizeof display)) return std::nullopt;
+  const std::string ourDisplay = std::string("DISPLAY=") + display;
+  std::optional<std::string> found;
+  WIN32_FIND_DATAA entry{};
+  const HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  do {
+    const std::string pid = entry.cFileName;
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string folder = "Z:\\proc\\" + pid + "\\";
+    std::string name;
+    if (!linuxStat(folder + "stat", &name) || name != exeName) continue;
+    if (!environmentHolds(folder + "environ", ourDisplay)) continue;
+    if (found) {
+      found.reset();  // more than one: no telling which
+      break;
+    }
+    found = folder + "stat";
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+  return found;
+}
+
+std::optional<std::uint64_t> linuxCpuTime(const std::string& statPath) {
+  const std::optional<std::vector<std::string>> stat = linuxStat(statPath, nullptr);
+  if (!stat) return std::nullopt;
+  const std::uint64_t ticks = std::strtoull((*stat)[11].c_str(), nullptr, 10) +
+                              std::strtoull((*stat)[12].c_str(), nullptr, 10);
+  // Linux counts in clock ticks of 1/100 s (USER_HZ).
+  return ticks * 100000;
+}
+
 }  // namespace
 
-SampledProcess::SampledProcess(DWORD processId)
+SampledProcess::SampledProcess(DWORD processId, const std::string& exeName)
     : processId_(processId),
-      process_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId)) {}
+      process_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId)) {
+  // Wine answers GetProcessTimes for another process with the caller's own times.
+  if (underWine()) linuxStatPath_ = linuxStatPathOf(exeName);
+}
 
 SampledProcess::~SampledProcess() {
   if (process_) CloseHandle(process_);
@@ -50,18 +166,25 @@ SampledProcess::~SampledProcess() {
 ProcessSample SampledProcess::sample() const {
   ProcessSample sample;
   GetProcessHandleCount(process_, &sample.handles);
+  // Wine answers 0 for every process; a live one always holds some.
+  if (sample.handles == 0) sample.handles = handlesInTheSystemTable(processId_);
   sample.gdiObjects = guiResources(process_, GR_GDIOBJECTS);
   sample.userObjects = guiResources(process_, GR_USEROBJECTS);
   sample.threads = threadsOf(processId_);
-  PROCESS_MEMORY_COUNTERS_EX memory{};
+  // The commit charge, which Windows also shows as private bytes; Wine fills in
+  // only these counters, not the extended ones.
+  PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof memory;
-  if (GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                           sizeof memory)) {
-    sample.privateBytes = memory.PrivateUsage;
+  if (GetProcessMemoryInfo(process_, &memory, sizeof memory)) {
+    sample.privateBytes = memory.PagefileUsage;
   }
-  FILETIME created{}, exited{}, kernel{}, user{};
-  if (GetProcessTimes(process_, &created, &exited, &kernel, &user)) {
-    sample.cpuTime = asNumber(kernel) + asNumber(user);
+  if (linuxStatPath_) {
+    sample.cpuTime = linuxCpuTime(*linuxStatPath_);
+  } else if (!underWine()) {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (GetProcessTimes(process_, &created, &exited, &kernel, &user)) {
+      sample.cpuTime = asNumber(kernel) + asNumber(user);
+    }
   }
   sample.microseconds = outside::microsecondsNow();
   return sample;
@@ -79,10 +202,10 @@ std::string describe(const ProcessSample& sample) {
          ", private " + privateMb;
 }
 
-double cpuPerSecond(const ProcessSample& from, const ProcessSample& to) {
+std::optional<double> cpuPerSecond(const ProcessSample& from, const ProcessSample& to) {
   const double seconds = static_cast<double>(to.microseconds - from.microseconds) / 1e6;
-  if (seconds <= 0) return 0;
-  return static_cast<double>(to.cpuTime - from.cpuTime) / 1e7 / seconds;
+  if (!from.cpuTime || !to.cpuTime || seconds <= 0) return std::nullopt;
+  return static_cast<double>(*to.cpuTime - *from.cpuTime) / 1e7 / seconds;
 }
 
 }  // namespace pairlink::e2e

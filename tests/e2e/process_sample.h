@@ -17,16 +17,17 @@ struct ProcessSample {
   std::optional<DWORD> userObjects;
   DWORD threads = 0;
   std::uint64_t privateBytes = 0;
-  // Kernel and user time together, in 100-ns units.
-  std::uint64_t cpuTime = 0;
+  // Kernel and user time together, in 100-ns units; nothing when unknown.
+  std::optional<std::uint64_t> cpuTime;
   // When the sample was taken: outside::microsecondsNow().
   std::uint64_t microseconds = 0;
 };
 
-// Opens a process for sampling; closes it at the end of its scope.
+// Opens a process for sampling; closes it at the end of its scope. Under Wine
+// the process's CPU time is read from Linux, where `exeName` finds it.
 class SampledProcess {
  public:
-  explicit SampledProcess(DWORD processId);
+  SampledProcess(DWORD processId, const std::string& exeName);
   ~SampledProcess();
   SampledProcess(const SampledProcess&) = delete;
   SampledProcess& operator=(const SampledProcess&) = delete;
@@ -37,6 +38,7 @@ class SampledProcess {
  private:
   DWORD processId_;
   HANDLE process_;
+  std::optional<std::string> linuxStatPath_;
 };
 
 // "handles 123, GDI 45, USER 6, threads 7, private 8.9 MB": GDI or USER "n/a"
@@ -44,7 +46,7 @@ class SampledProcess {
 std::string describe(const ProcessSample& sample);
 
 // The CPU time used between two samples per second of time between them: 1.0
-// is one processor core busy throughout.
-double cpuPerSecond(const ProcessSample& from, const ProcessSample& to);
+// is one processor core busy throughout. Nothing when either time is unknown.
+std::optional<double> cpuPerSecond(const ProcessSample& from, const ProcessSample& to);
 
 }  // namespace pairlink::e2e

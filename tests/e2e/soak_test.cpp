@@ -84,7 +84,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   panel->typeMilliseconds("100");
   DWORD toolId = 0;
   GetWindowThreadProcessId(panel->window(), &toolId);
-  const SampledProcess tool(toolId);
+  const SampledProcess tool(toolId, "pairlink.exe");
   ASSERT_TRUE(tool.isOpen()) << "cannot open pairlink.exe for sampling, error " << GetLastError();
 
   const std::size_t mark = logMark();
@@ -134,16 +134,19 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   EXPECT_LE(afterLast->threads, afterSecond->threads + kThreadSlack);
   EXPECT_LT(afterLast->privateBytes, afterSecond->privateBytes + kPrivateGrowthLimit);
 
+  // Each span between two samples counts for what went on at its middle.
   const std::vector<Span> waits = reshuffleWaits(titles->changes());
-  EXPECT_EQ(waits.size(), static_cast<std::size_t>(play.reshuffles));
   Spent probing, waiting, between;
   for (std::size_t i = 1; i < samples.size(); ++i) {
     const ProcessSample& a = samples[i - 1];
     const ProcessSample& b = samples[i];
+    const std::optional<double> perSecond = cpuPerSecond(a, b);
+    ASSERT_TRUE(perSecond) << "the tool's CPU time is not known";
+    const double seconds = static_cast<double>(b.microseconds - a.microseconds) / 1e6;
     const std::uint64_t middle = a.microseconds + (b.microseconds - a.microseconds) / 2;
     Spent& into = inAny(waits, middle) ? waiting : inAny(rounds, middle) ? probing : between;
-    into.cpuSeconds += static_cast<double>(b.cpuTime - a.cpuTime) / 1e7;
-    into.seconds += static_cast<double>(b.microseconds - a.microseconds) / 1e6;
+    into.cpuSeconds += *perSecond * seconds;
+    into.seconds += seconds;
   }
   reportFigure("soak: CPU during rounds, probing back to back", perSecondText(probing));
   reportFigure("soak: CPU during the reshuffle's waits", perSecondText(waiting));

@@ -40,6 +40,8 @@ class DesktopGame {
   std::int32_t pauseMs_;
   gamesim::Game game_;
   gamesim::Canvas canvas_;
+  // The canvas's bytes as the window's picture shows them.
+  std::vector<std::uint8_t> shownRows_;
   std::size_t eventsSeen_ = 0;
   Point cursor_;
   int roundsBegun_ = 0;

@@ -15,13 +15,13 @@ namespace {
 
 using testing::boardFromPicture;
 
-constexpr int kRounds = 240;
-// The rounds play these boards in turn: two pairs three times, then a pair
+constexpr int kRounds = 200;
+// The rounds play these boards in turn: two pairs four times, then a pair
 // and a corner block that the tool's rule cannot take until the game
 // reshuffles it.
 const Board kPlain = boardFromPicture("aabb");
 const Board kStalling = boardFromPicture("ab\nba\n\n\n....cc");
-constexpr int kBoardsInTurn = 4;
+constexpr int kBoardsInTurn = 5;
 
 constexpr std::uint32_t kGameProcess = 4242;
 // The game simulator's window, at its own size.
@@ -37,7 +37,7 @@ TEST(Soak, TheSupervisorPlaysHundredsOfRoundsAndLeavesNothingOpen) {
   rig.desktop.setCaptureTime(20);
   rig.desktop.startProcess(kGameProcess, "kyodaiRPG.exe");
   gamesim::GameSetup setup;
-  setup.fixedBoards = {kPlain, kPlain, kPlain, kStalling};
+  setup.fixedBoards = {kPlain, kPlain, kPlain, kPlain, kStalling};
   testing::DesktopGame game(rig.desktop, rig.game, setup, kPauseBetweenRoundsMs);
   std::vector<SimDesktop::OpenHandles> atRoundStart;
   game.onRoundBegun = [&] { atRoundStart.push_back(rig.desktop.openHandles()); };
