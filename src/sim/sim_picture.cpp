@@ -23,29 +23,27 @@ std::uint32_t SimPicture::at(std::int32_t x, std::int32_t y) const {
 
 void SimPicture::set(std::int32_t x, std::int32_t y, std::uint32_t colour) {
   if (!contains(x, y)) return;
+  bmp_.bytes.clear();
   colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x)] = colour;
 }
 
 std::vector<std::uint8_t> SimPicture::bmpBytes(std::int32_t width, std::int32_t height) const {
+  if (!bmp_.bytes.empty() && bmp_.width == width && bmp_.height == height) return bmp_.bytes;
   std::vector<std::uint8_t> bytes = bmp::blank24(width, height);
   if (bytes.empty()) return bytes;
   const std::size_t rowBytes = bmp::stride(static_cast<std::uint64_t>(width), 24);
-  // Row by row, without a bounds check per pixel: the probes capture the game
-  // window many times a second of virtual time. What lies beyond the picture
-  // stays black.
-  const std::size_t columns = static_cast<std::size_t>(std::min(width, width_));
-  for (std::int32_t y = 0; y < std::min(height, height_); ++y) {
-    std::uint8_t* out =
+  for (std::int32_t y = 0; y < height; ++y) {
+    std::uint8_t* row =
         &bytes[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * rowBytes];
-    const std::uint32_t* in =
-        &colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
-    for (std::size_t x = 0; x < columns; ++x) {
-      out[3 * x] = static_cast<std::uint8_t>(in[x] >> 16);
-      out[3 * x + 1] = static_cast<std::uint8_t>(in[x] >> 8);
-      out[3 * x + 2] = static_cast<std::uint8_t>(in[x]);
+    for (std::int32_t x = 0; x < width; ++x) {
+      const std::uint32_t colour = at(x, y);
+      row[3 * x] = static_cast<std::uint8_t>(colour >> 16);
+      row[3 * x + 1] = static_cast<std::uint8_t>(colour >> 8);
+      row[3 * x + 2] = static_cast<std::uint8_t>(colour);
     }
   }
+  bmp_ = {width, height, bytes};
   return bytes;
 }
 

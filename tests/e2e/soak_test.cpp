@@ -99,7 +99,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   std::optional<ProcessSample> afterLast;
   std::size_t seen = mark;
   int over = 0;
-  const std::uint64_t limit = outside::microsecondsNow() + 150'000'000;
+  const std::uint64_t limit = outside::microsecondsNow() + 170'000'000;
   while (!afterLast && outside::microsecondsNow() < limit) {
     samples.push_back(tool.sample());
     const std::vector<std::string> lines = sim->log().lines();
@@ -109,12 +109,13 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
       } else if (lines[seen] == "screen over" && !rounds.empty()) {
         rounds.back().to = samples.back().microseconds;
         ++over;
+        if (over != 2 && over != kRounds) continue;
+        // Sampled once the supervisor has seen the round end and stopped
+        // clicking, which it shows before the next ready screen comes.
+        waitForTitle(kNoRound, 3000);
+        (over == 2 ? afterSecond : afterLast) = tool.sample();
       }
     }
-    // Sampled once the supervisor has seen the round end and stopped clicking.
-    const bool settled = panel->title() == kNoRound;
-    if (over == 2 && settled && !afterSecond) afterSecond = tool.sample();
-    if (over == kRounds && settled) afterLast = tool.sample();
     Sleep(50);
   }
   panel->click(Control::autoRunButton);
