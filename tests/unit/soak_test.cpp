@@ -5,6 +5,8 @@
 // once the panel has closed nothing is left open.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board_fixture.h"
 #include "desktop_game.h"
 #include "panel_rig.h"
@@ -27,6 +29,11 @@ constexpr std::uint32_t kGameProcess = 4242;
 // The game simulator's window, at its own size.
 constexpr Rect kGameRect{300, 60, 1000, 700};
 constexpr std::int32_t kPauseBetweenRoundsMs = 300;
+
+std::string describe(const SimDesktop::OpenHandles& open) {
+  return std::to_string(open.waitableTimers) + " timers, " + std::to_string(open.threads) +
+         " threads, " + std::to_string(open.captures) + " captures";
+}
 
 TEST(Soak, TheSupervisorPlaysHundredsOfRoundsAndLeavesNothingOpen) {
   testing::PanelRig rig;
@@ -53,12 +60,11 @@ TEST(Soak, TheSupervisorPlaysHundredsOfRoundsAndLeavesNothingOpen) {
   EXPECT_GE(game.reshuffles(), kRounds / kBoardsInTurn);
   ASSERT_EQ(atRoundStart.size(), static_cast<std::size_t>(kRounds));
   // The supervisor's thread, and the timer of its hold on the ready button.
-  EXPECT_EQ(atRoundStart.front(), (SimDesktop::OpenHandles{1, 1, 0}));
+  EXPECT_EQ(describe(atRoundStart.front()), "1 timers, 1 threads, 0 captures");
   for (std::size_t round = 1; round < atRoundStart.size(); ++round) {
     if (atRoundStart[round] == atRoundStart.front()) continue;
-    ADD_FAILURE() << "round " << round + 1 << " begins with " << atRoundStart[round].waitableTimers
-                  << " timers, " << atRoundStart[round].threads << " threads and "
-                  << atRoundStart[round].captures << " captures open";
+    ADD_FAILURE() << "round " << round + 1 << " begins with " << describe(atRoundStart[round])
+                  << " open";
     break;
   }
 
@@ -66,7 +72,7 @@ TEST(Soak, TheSupervisorPlaysHundredsOfRoundsAndLeavesNothingOpen) {
   rig.runFor(simMs(2000));
   EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   rig.widgets.close();
-  EXPECT_EQ(rig.desktop.openHandles(), (SimDesktop::OpenHandles{0, 0, 0}));
+  EXPECT_EQ(describe(rig.desktop.openHandles()), "0 timers, 0 threads, 0 captures");
 }
 
 }  // namespace
