@@ -10,6 +10,7 @@
 #include "board_fixture.h"
 #include "desktop_game.h"
 #include "panel_rig.h"
+#include "screen_layout.h"
 #include "texts.h"
 
 namespace pairlink {
@@ -26,8 +27,10 @@ const Board kStalling = boardFromPicture("ab\nba\n\n\n....cc");
 constexpr int kBoardsInTurn = 5;
 
 constexpr std::uint32_t kGameProcess = 4242;
-// The game simulator's window, at its own size.
-constexpr Rect kGameRect{300, 60, 1000, 700};
+// The game simulator's window where it opens by itself, clear of the panel.
+constexpr Rect kGameRect{gamesim::kDefaultLeft, gamesim::kDefaultTop,
+                         gamesim::kDefaultLeft + gamesim::kDefaultWidth,
+                         gamesim::kDefaultTop + gamesim::kDefaultHeight};
 constexpr std::int32_t kPauseBetweenRoundsMs = 300;
 
 std::string describe(const SimDesktop::OpenHandles& open) {
