@@ -14,9 +14,12 @@ struct Stepper {
   SimDesktop desktop;
   testing::MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
+  WindowHandle gameWindow = desktop.openWindow("game", gameWindowRect.load());
   std::atomic<std::int32_t> stallCount{0};
 
-  void tick(Board& board) { pairStep(board, desktop, panel, gameWindowRect, stallCount); }
+  PairStepOutcome tick(Board& board) {
+    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, stallCount);
+  }
 };
 
 // Every cell a tile, in two types laid out as a chequerboard: no two tiles of

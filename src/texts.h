@@ -43,6 +43,9 @@ inline constexpr std::string_view kTitleSpeedInvalid =
 // F4 or a click tick found no game window: 未找到游戏窗口
 inline constexpr std::string_view kTitleNoGameWindow =
     "\xCE\xB4\xD5\xD2\xB5\xBD\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA";
+// F4 with the game minimized, which leaves nothing to read: 游戏窗口已最小化
+inline constexpr std::string_view kTitleGameMinimized =
+    "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xD2\xD1\xD7\xEE\xD0\xA1\xBB\xAF";
 // the start-up notice: 此版本BUG还尚未发现若有任何bug请反馈给我们！！
 inline constexpr std::string_view kNoticeText =
     "\xB4\xCB\xB0\xE6\xB1\xBE"
@@ -99,5 +102,30 @@ inline constexpr std::string_view kStatusGameElevated =
     "\xD3\xCE\xCF\xB7\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xA3\xAC"
     "\xC7\xEB\xD2\xD4\xB9\xDC\xC0\xED\xD4\xB1\xC9\xED\xB7\xDD\xD4\xCB\xD0\xD0\xB1\xBE\xB9\xA4\xBE"
     "\xDF";
+
+// the status bar while click ticks are skipped because another window lies
+// over the game: 游戏窗口被遮挡
+inline constexpr std::string_view kStatusGameCovered =
+    "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xB1\xBB\xD5\xDA\xB5\xB2";
+// the status bar while click ticks are skipped because the game is minimized
+inline constexpr std::string_view kStatusGameMinimized = kTitleGameMinimized;
+// the status bar when F4 read a picture of the game in one colour: 游戏画面截取为空白
+inline constexpr std::string_view kHintBlankCapture =
+    "\xD3\xCE\xCF\xB7\xBB\xAD\xC3\xE6\xBD\xD8\xC8\xA1\xCE\xAA\xBF\xD5\xB0\xD7";
+// the status bar when F4 found no tile in the game's picture:
+// 画面中没有找到图块：游戏未开局，或显示缩放不是 100%？
+inline constexpr std::string_view kHintNoTiles =
+    "\xBB\xAD\xC3\xE6\xD6\xD0\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD\xCD\xBC\xBF\xE9\xA3\xBA"
+    "\xD3\xCE\xCF\xB7\xCE\xB4\xBF\xAA\xBE\xD6\xA3\xAC\xBB\xF2\xCF\xD4\xCA\xBE\xCB\xF5"
+    "\xB7\xC5\xB2\xBB\xCA\xC7 100%\xA3\xBF";
+// the status bar when F4 found tile kinds an odd number of times, around their
+// number: 有 N 种图块为单数：图块被选中、被遮挡，或显示缩放不是 100%？
+inline constexpr std::string_view kHintOddKindsBefore = "\xD3\xD0 ";
+inline constexpr std::string_view kHintOddKindsAfter =
+    " \xD6\xD6\xCD\xBC\xBF\xE9\xCE\xAA\xB5\xA5\xCA\xFD\xA3\xBA\xCD\xBC\xBF\xE9\xB1\xBB"
+    "\xD1\xA1\xD6\xD0\xA1\xA2\xB1\xBB\xD5\xDA\xB5\xB2\xA3\xAC\xBB\xF2\xCF\xD4\xCA\xBE"
+    "\xCB\xF5\xB7\xC5\xB2\xBB\xCA\xC7 100%\xA3\xBF";
+// between two warnings in the status bar: ；
+inline constexpr std::string_view kStatusSeparator = "\xA3\xBB";
 
 }  // namespace pairlink::texts

@@ -77,8 +77,14 @@ void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
   });
 }
 
-void ControlPanel::setStatusText(std::string_view text) {
-  onWindowThread([&] { widgets_.setStatusText(text); });
+void ControlPanel::setWarning(StatusWarning warning, std::string_view text) {
+  onWindowThread([&] {
+    warnings_.set(warning, text);
+    std::string line = warnings_.line();
+    if (line == statusLine_) return;
+    statusLine_ = std::move(line);
+    widgets_.setStatusText(statusLine_);
+  });
 }
 
 void ControlPanel::enable(PairStepPanel::Control control) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/panel_widgets.h"
+#include "app/status_warnings.h"
 #include "solver/pair_step_panel.h"
 
 namespace pairlink {
@@ -44,7 +45,8 @@ class ControlPanel : public PairStepPanel {
   void setSliderPosition(std::int32_t position);
   std::int32_t timerPeriod(PanelTimer timer);
   void setTimerPeriod(PanelTimer timer, std::int32_t periodMs);
-  void setStatusText(std::string_view text);
+  // Raises a warning in the status bar, or clears it with an empty text.
+  void setWarning(StatusWarning warning, std::string_view text);
 
   // The pair step's view.
   bool stopWhenClearedChecked() override { return isChecked(Control::stopWhenClearedCheck); }
@@ -60,6 +62,9 @@ class ControlPanel : public PairStepPanel {
   // Touched only on the window's thread.
   std::string title_;
   std::int32_t periods_[2] = {0, 0};
+  StatusWarnings warnings_;
+  // What the status bar shows, so that an unchanged line is not written again.
+  std::string statusLine_ = warnings_.line();
 };
 
 }  // namespace pairlink

@@ -17,8 +17,7 @@ std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId)
 }
 
 void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId) {
-  const std::string_view warning = elevationWarning(desktop, gameProcessId);
-  if (!warning.empty()) panel.setStatusText(warning);
+  panel.setWarning(StatusWarning::gameElevated, elevationWarning(desktop, gameProcessId));
 }
 
 }  // namespace pairlink

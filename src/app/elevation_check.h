@@ -15,8 +15,8 @@ namespace pairlink {
 // included. It only informs; clicking goes on as before.
 std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId);
 
-// Shows that warning in the status bar when there is one; otherwise leaves
-// the status bar as it is.
+// Shows that warning in the status bar while it holds, and clears it once it
+// no longer does.
 void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId);
 
 }  // namespace pairlink

@@ -1,9 +1,10 @@
 #include "app/panel_handlers.h"
 
+#include "app/board_reading.h"
 #include "app/conversions.h"
 #include "app/elevation_check.h"
+#include "app/own_hotkey.h"
 #include "input/game_process.h"
-#include "input/input.h"
 #include "solver/pair_step.h"
 #include "texts.h"
 
@@ -24,11 +25,26 @@ PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& wi
       supervisor_(desktop, state, panel_) {}
 
 void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
-  captureGameWindow(capture_);
-  classifyBoard(capture_);
-  if (id != state_.hotkeyId) return;
+  // Any program may post a hotkey notification to our window: only our own
+  // registered F4 counts.
+  if (state_.hotkeyId == 0 || id != state_.hotkeyId) return;
+  // A minimized game shows no board, and the first picture of an empty cell
+  // that classification finds is kept for the rest of the run: so nothing is
+  // captured until the game is back.
+  const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
+  const bool minimized = game != 0 && desktop_.isMinimized(game);
+  if (!minimized) {
+    captureGameWindow(capture_);
+    classifyBoard(capture_);
+    // Only informs: clicking starts or stops as it would anyway.
+    panel_.setWarning(StatusWarning::boardUnreadable,
+                      state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
+                                             : std::string());
+  }
   if (panel_.timerPeriod(PanelTimer::click) != 0) {
     endClicking(texts::kTitleClickingEnded);
+  } else if (minimized) {
+    panel_.setTitle(texts::kTitleGameMinimized);
   } else {
     startClicking();
   }
@@ -52,6 +68,15 @@ void PanelHandlers::endClicking(std::string_view title) {
   for (Control control : kSpeedControls) panel_.setEnabled(control, true);
   panel_.setTitle(title);
   panel_.setTimerPeriod(PanelTimer::click, 0);
+  // With clicking ended no tick is skipped any more.
+  showClickingPause(PairStepOutcome::noPairLeft);
+}
+
+void PanelHandlers::showClickingPause(PairStepOutcome outcome) {
+  panel_.setWarning(StatusWarning::gameCovered,
+                    outcome == PairStepOutcome::gameCovered ? texts::kStatusGameCovered : "");
+  panel_.setWarning(StatusWarning::gameMinimized,
+                    outcome == PairStepOutcome::gameMinimized ? texts::kStatusGameMinimized : "");
 }
 
 void PanelHandlers::onTimer(PanelTimer timer) {
@@ -62,7 +87,7 @@ void PanelHandlers::onTimer(PanelTimer timer) {
 void PanelHandlers::onWatchdogTick() {
   panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
   if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
-    pressKey(desktop_, 0, kVirtualKeyF4);
+    pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
   }
 }
 
@@ -71,7 +96,8 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  pairStep(state_.board, desktop_, panel_, state_.gameWindowRect, state_.stallCount);
+  showClickingPause(pairStep(state_.board, desktop_, panel_, state_.gameWindow,
+                             state_.gameWindowRect, state_.stallCount));
 }
 
 void PanelHandlers::onSliderMoved() {

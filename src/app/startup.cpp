@@ -29,7 +29,7 @@ void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
                      HotkeyRegistrar& hotkeys) {
   showTimedNotice(desktop, texts::kNoticeText, 0, texts::kNoticeCaption, 0, kNoticeTimeoutMs);
   state.hotkeyId = hotkeys.registerHotkey(desktop, panel.window(), 0, kVirtualKeyF4);
-  if (state.hotkeyId == 0) panel.setStatusText(texts::kStatusHotkeyTaken);
+  if (state.hotkeyId == 0) panel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
 }
 
 int runProgram(Desktop& desktop, PanelWidgets& widgets) {

@@ -1,7 +1,11 @@
 #include "app/supervisor.h"
 
+#include <utility>
+
 #include "app/elevation_check.h"
+#include "app/own_hotkey.h"
 #include "input/game_process.h"
+#include "input/game_reach.h"
 #include "input/input.h"
 #include "input/probes.h"
 #include "texts.h"
@@ -26,10 +30,12 @@ void Supervisor::onAutoRunClicked() {
 
 void Supervisor::shutdown() {
   closing_ = true;
-  if (thread_ == 0) return;
+  // A second close can arrive while the join below still handles sent
+  // messages: the handle is taken first, so it is waited on and closed once.
+  const ThreadHandle thread = std::exchange(thread_, 0);
+  if (thread == 0) return;
   desktop_.endWaits();
-  desktop_.joinThread(thread_);
-  thread_ = 0;
+  desktop_.joinThread(thread);
   running_ = false;
 }
 
@@ -78,7 +84,7 @@ void Supervisor::supervisorLoop() {
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
-  pressKey(desktop_, 0, kVirtualKeyF4);
+  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
   // The hotkey runs on the window's thread in its own time: this may still
   // read the title from before it.
   if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
@@ -108,14 +114,15 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
 
 void Supervisor::reshuffle() {
   const WindowHandle game = state_.gameWindow;
-  // A click into a game window that has gone would land on whatever lies there now.
-  if (desktop_.isWindow(game)) {
+  // A click into a game window that has gone, is minimized or lies under
+  // another would land on whatever lies at that point now.
+  if (clientPointReachesGame(desktop_, game, kReshufflePoint)) {
     moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
     mouseButtonAction(desktop_, 1, 1);
   }
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);
-  pressKey(desktop_, 0, kVirtualKeyF4);
+  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
 }
 
 }  // namespace pairlink

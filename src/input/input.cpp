@@ -7,7 +7,6 @@ namespace pairlink {
 
 namespace {
 
-constexpr std::int32_t kKeyWaitMs = 50;
 constexpr std::int32_t kDefaultHoldMs = 50;
 
 // Without a timer the wait is measured with the tick count, which moves in
@@ -95,7 +94,7 @@ void pressKey(Desktop& desktop, WindowHandle window, std::uint16_t virtualKey, b
   if (window != 0) {
     if (!desktop.isWindow(window)) return;
     desktop.focusWindow(window);
-    delay(desktop, kKeyWaitMs);
+    delay(desktop, kKeyPressWaitMs);
   }
   KeyboardInput input;
   input.virtualKey = virtualKey;
@@ -103,7 +102,7 @@ void pressKey(Desktop& desktop, WindowHandle window, std::uint16_t virtualKey, b
   input.flags = extended ? kKeyExtended : 0;
   input.time = desktop.tickCount();
   desktop.sendKeyboardInput(input);
-  delay(desktop, kKeyWaitMs);
+  delay(desktop, kKeyPressWaitMs);
 }
 
 void delay(Desktop& desktop, std::int32_t amount, std::int32_t unit) {

@@ -13,6 +13,9 @@ namespace pairlink {
 
 inline constexpr std::uint16_t kVirtualKeyF4 = 115;
 
+// The wait after an injected key press, for the program it reaches to take it.
+inline constexpr std::int32_t kKeyPressWaitMs = 50;
+
 // mouse_event button flags.
 inline constexpr std::uint32_t kMouseLeftDown = 0x0002;
 inline constexpr std::uint32_t kMouseLeftUp = 0x0004;

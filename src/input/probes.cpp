@@ -1,5 +1,6 @@
 #include "input/probes.h"
 
+#include "input/game_reach.h"
 #include "input/input.h"
 
 namespace pairlink {
@@ -11,6 +12,8 @@ Image pictureOf(Desktop& desktop, WindowHandle window) {
   picture.loadBmp(desktop.captureWindowBmp(window));
   return picture;
 }
+
+constexpr Point kReadyButton{647, 563};
 
 }  // namespace
 
@@ -30,8 +33,10 @@ bool pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWi
   const WindowHandle window = gameWindow.load();
   const Image picture = pictureOf(desktop, window);
   if (!patchMatches(picture, readyPatch1) || !patchMatches(picture, readyPatch2)) return false;
-  moveCursorToClientPoint(desktop, window, 647, 563);
-  mouseButtonAction(desktop, 1, 1);
+  if (clientPointReachesGame(desktop, window, kReadyButton)) {
+    moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
+    mouseButtonAction(desktop, 1, 1);
+  }
   return true;
 }
 

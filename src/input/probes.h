@@ -15,7 +15,8 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch);
 
 // Takes a fresh picture of the game window; when it shows the ready screen,
 // clicks the ready button at client point (647, 563), held 50 ms, and answers
-// true.
+// true. The click is left out when another window covers the button or the
+// game is minimized.
 bool pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 // Takes a fresh picture of the game window and answers whether it shows a

@@ -76,6 +76,12 @@ class Desktop {
   // Converts a client point to screen coordinates in place; the point is left
   // as the conversion leaves it when it fails.
   virtual bool clientToScreen(WindowHandle window, Point& point) = 0;
+  virtual bool isMinimized(WindowHandle window) = 0;
+  // The id of the process that made the window; 0 when it is not a window.
+  virtual std::uint32_t windowProcessId(WindowHandle window) = 0;
+  // The id of the process whose window lies at a screen point, the one a click
+  // there would reach; 0 when no window does.
+  virtual std::uint32_t processIdAtPoint(Point screen) = 0;
 
   // A 24-bit picture in the BMP byte form of the window's whole rectangle,
   // frame and title bar included, or of the whole screen for 0. Empty when the
@@ -119,6 +125,10 @@ class Desktop {
   // raises the hotkey `id` on the owner's thread. False when the system refuses.
   virtual bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                               std::uint32_t virtualKey) = 0;
+  // Posts the notification of hotkey `id` to its owner, as the system does
+  // when the key is pressed, without any key event.
+  virtual void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                          std::uint32_t virtualKey) = 0;
   // A modal message box; its modal loop keeps dispatching this thread's
   // messages. With a time-out above 0 it closes by itself after that many
   // milliseconds. Returns the box's result: kMessageBoxOk, or

@@ -12,8 +12,8 @@ void SimDesktop::setScreen(std::int32_t width, std::int32_t height, std::uint32_
 
 SimPicture SimDesktop::screenPicture() const {
   SimPicture screen(screenWidth_, screenHeight_, screenBackground_);
-  for (const Window& w : windows_) {
-    if (!w.alive) continue;
+  for (const Window* window : zOrder()) {
+    const Window& w = *window;
     for (std::int32_t y = std::max(w.rect.top, 0); y < std::min(w.rect.bottom, screenHeight_);
          ++y) {
       for (std::int32_t x = std::max(w.rect.left, 0); x < std::min(w.rect.right, screenWidth_);
@@ -36,6 +36,13 @@ std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
   if (handle == 0) return screenPicture().bmpBytes(screenWidth_, screenHeight_);
   const Window* w = find(handle);
   if (!w) return {};
+  // A minimized window shows no more than its small caption.
+  if (w->minimized) {
+    return SimPicture(kMinimizedRect.right - kMinimizedRect.left,
+                      kMinimizedRect.bottom - kMinimizedRect.top)
+        .bmpBytes(kMinimizedRect.right - kMinimizedRect.left,
+                  kMinimizedRect.bottom - kMinimizedRect.top);
+  }
   return w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
 }
 

@@ -9,13 +9,13 @@ namespace pairlink {
 WindowHandle SimDesktop::openWindow(std::string title, Rect rect, Point clientOffset) {
   // Handles look like the system's: small multiples of 4, never 0.
   const WindowHandle handle = 0x10010 + 4 * windows_.size();
-  windows_.push_back({handle,
-                      std::move(title),
-                      rect,
-                      clientOffset,
-                      true,
-                      SimPicture(rect.right - rect.left, rect.bottom - rect.top),
-                      {}});
+  Window window;
+  window.handle = handle;
+  window.title = std::move(title);
+  window.rect = rect;
+  window.clientOffset = clientOffset;
+  window.picture = SimPicture(rect.right - rect.left, rect.bottom - rect.top);
+  windows_.push_back(std::move(window));
   return handle;
 }
 
@@ -44,18 +44,53 @@ WindowHandle SimDesktop::findWindowByTitle(std::string_view title) {
 
 bool SimDesktop::isWindow(WindowHandle handle) { return find(handle) != nullptr; }
 
+Rect SimDesktop::shownRect(const Window& window) {
+  return window.minimized ? kMinimizedRect : window.rect;
+}
+
+std::vector<const SimDesktop::Window*> SimDesktop::zOrder() const {
+  std::vector<const Window*> order;
+  for (const bool topmost : {false, true}) {
+    for (const Window& w : windows_) {
+      if (w.alive && !w.minimized && w.topmost == topmost) order.push_back(&w);
+    }
+  }
+  return order;
+}
+
 std::optional<Rect> SimDesktop::windowRect(WindowHandle handle) {
   const Window* w = find(handle);
   if (!w) return std::nullopt;
-  return w->rect;
+  return shownRect(*w);
 }
 
 bool SimDesktop::clientToScreen(WindowHandle handle, Point& point) {
   const Window* w = find(handle);
   if (!w) return false;
-  point.x += w->rect.left + w->clientOffset.x;
-  point.y += w->rect.top + w->clientOffset.y;
+  point.x += shownRect(*w).left + w->clientOffset.x;
+  point.y += shownRect(*w).top + w->clientOffset.y;
   return true;
+}
+
+bool SimDesktop::isMinimized(WindowHandle handle) {
+  const Window* w = find(handle);
+  return w && w->minimized;
+}
+
+std::uint32_t SimDesktop::windowProcessId(WindowHandle handle) {
+  const Window* w = find(handle);
+  return w ? w->processId : 0;
+}
+
+std::uint32_t SimDesktop::processIdAtPoint(Point screen) {
+  const std::vector<const Window*> order = zOrder();
+  for (auto w = order.rbegin(); w != order.rend(); ++w) {
+    const Rect& r = (*w)->rect;
+    if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) {
+      return (*w)->processId;
+    }
+  }
+  return 0;
 }
 
 void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({processId}); }

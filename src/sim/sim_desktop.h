@@ -29,6 +29,10 @@ class SimDesktop : public Desktop {
   SimDesktop(const SimDesktop&) = delete;
   SimDesktop& operator=(const SimDesktop&) = delete;
 
+  // The process the tool runs in, which owns every window unless a test says
+  // otherwise.
+  static constexpr std::uint32_t kOwnProcessId = 1000;
+
   struct Window {
     WindowHandle handle = 0;
     std::string title;
@@ -41,6 +45,11 @@ class SimDesktop : public Desktop {
     SimPicture picture;
     // Receives the window's hotkey notifications, on the window's thread.
     std::function<void(std::int32_t id)> onHotkey;
+    std::uint32_t processId = kOwnProcessId;
+    // A minimized window lies off the screen, as the system puts it.
+    bool minimized = false;
+    // Topmost windows lie above all others.
+    bool topmost = false;
   };
 
   // A message box as it was shown, and when it closed.
@@ -64,6 +73,8 @@ class SimDesktop : public Desktop {
   WindowHandle openWindow(std::string title, Rect rect, Point clientOffset = {4, 23});
   void closeWindow(WindowHandle window);
   Window& window(WindowHandle window);
+  // Where the system puts a minimized window.
+  static constexpr Rect kMinimizedRect{-32000, -32000, -31840, -31972};
 
   // Processes are listed in the order they were started.
   void startProcess(std::uint32_t processId, std::string exeName);
@@ -73,8 +84,8 @@ class SimDesktop : public Desktop {
   // How long a capture takes, as on a real desktop, where other threads run
   // meanwhile; 0 (at once) by default.
   void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
-  // The windows drawn over the background in the order they were opened, later
-  // ones on top.
+  // The windows drawn over the background: topmost ones above the others, and
+  // within each kind later ones above earlier ones.
   SimPicture screenPicture() const;
 
   const std::vector<Trim>& trims() const { return trims_; }
@@ -84,6 +95,9 @@ class SimDesktop : public Desktop {
   bool isWindow(WindowHandle window) override;
   std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
+  bool isMinimized(WindowHandle window) override;
+  std::uint32_t windowProcessId(WindowHandle window) override;
+  std::uint32_t processIdAtPoint(Point screen) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
@@ -124,6 +138,9 @@ class SimDesktop : public Desktop {
   void sleep(std::uint32_t ms) override;
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
+  // The notification arrives on the owner's thread like a pressed hotkey's.
+  void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                  std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
@@ -178,6 +195,10 @@ class SimDesktop : public Desktop {
   };
 
   Window* find(WindowHandle window);
+  // The rectangle the system reports: off the screen while minimized.
+  static Rect shownRect(const Window& window);
+  // The windows on the screen, the lowest first.
+  std::vector<const Window*> zOrder() const;
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;

@@ -24,6 +24,10 @@ struct ActionPrinter {
   void operator()(const SimFocus& focus) const { out << "focus{" << focus.window << "}"; }
   void operator()(const SimTimerStart& timer) const { out << "timer{due " << timer.dueTime << "}"; }
   void operator()(const SimSleep& sleep) const { out << "sleep{" << sleep.ms << " ms}"; }
+  void operator()(const SimHotkeyPost& post) const {
+    out << "hotkey post{owner " << post.owner << ", id " << post.id << ", modifiers "
+        << post.modifiers << ", vk " << post.virtualKey << "}";
+  }
 };
 
 }  // namespace

@@ -38,8 +38,17 @@ struct SimSleep {
   friend bool operator==(const SimSleep&, const SimSleep&) = default;
 };
 
-using SimAction =
-    std::variant<KeyboardInput, SimMouseEvent, SimCursorMove, SimFocus, SimTimerStart, SimSleep>;
+// A hotkey notification posted to its owner, with no key event.
+struct SimHotkeyPost {
+  WindowHandle owner = 0;
+  std::int32_t id = 0;
+  std::uint32_t modifiers = 0;
+  std::uint32_t virtualKey = 0;
+  friend bool operator==(const SimHotkeyPost&, const SimHotkeyPost&) = default;
+};
+
+using SimAction = std::variant<KeyboardInput, SimMouseEvent, SimCursorMove, SimFocus, SimTimerStart,
+                               SimSleep, SimHotkeyPost>;
 
 // One entry of the simulated desktop's log: an action and the virtual time at
 // which it was asked for.

@@ -19,6 +19,15 @@ bool SimDesktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint32
   return true;
 }
 
+void SimDesktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                            std::uint32_t virtualKey) {
+  log(SimHotkeyPost{owner, id, modifiers, virtualKey});
+  clock_.post(clock_.now(), [this, owner, id] {
+    Window* window = find(owner);
+    if (window && window->onHotkey) window->onHotkey(id);
+  });
+}
+
 std::int32_t SimDesktop::messageBox(WindowHandle owner, std::string_view text,
                                     std::string_view caption, std::uint32_t style,
                                     std::uint32_t timeoutMs) {

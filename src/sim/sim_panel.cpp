@@ -10,6 +10,7 @@ void SimPanel::open(PanelEvents& events) {
   events_ = &events;
   window_ = desktop_.openWindow("", kPanelRect);
   desktop_.window(window_).onHotkey = [this](std::int32_t id) { events_->onHotkey(id, 0); };
+  desktop_.window(window_).topmost = true;
   for (const WidgetLayout& widget : kPanelLayout) {
     if (!widget.control) continue;
     ControlState& control = state(*widget.control);

@@ -102,6 +102,8 @@ void SimDesktop::joinThread(ThreadHandle handle) {
     if (handle == 0 || handle >= threads_.size())
       fatalError("the simulated desktop has no such thread");
     thread = threads_[handle].get();
+    // The system's handle is closed by the first join.
+    if (!thread->thread.joinable()) fatalError("a simulated thread is joined twice");
   }
   const bool ended = waitUntil([&]() -> std::optional<SimTime> {
     if (thread->finished) return clock_.now();

@@ -32,6 +32,19 @@ bool Win32Desktop::clientToScreen(WindowHandle window, Point& point) {
   return converted;
 }
 
+bool Win32Desktop::isMinimized(WindowHandle window) { return IsIconic(toHwnd(window)) != FALSE; }
+
+std::uint32_t Win32Desktop::windowProcessId(WindowHandle window) {
+  DWORD processId = 0;
+  if (GetWindowThreadProcessId(toHwnd(window), &processId) == 0) return 0;
+  return processId;
+}
+
+std::uint32_t Win32Desktop::processIdAtPoint(Point screen) {
+  const HWND window = WindowFromPoint(POINT{screen.x, screen.y});
+  return window ? windowProcessId(reinterpret_cast<WindowHandle>(window)) : 0;
+}
+
 void Win32Desktop::trimWorkingSet(std::int32_t processId) {
   if (processId == kOwnProcess) {
     SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));

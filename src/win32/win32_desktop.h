@@ -16,6 +16,9 @@ class Win32Desktop : public Desktop {
   bool isWindow(WindowHandle window) override;
   std::optional<Rect> windowRect(WindowHandle window) override;
   bool clientToScreen(WindowHandle window, Point& point) override;
+  bool isMinimized(WindowHandle window) override;
+  std::uint32_t windowProcessId(WindowHandle window) override;
+  std::uint32_t processIdAtPoint(Point screen) override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   // In win32_capture.cpp.
@@ -38,6 +41,8 @@ class Win32Desktop : public Desktop {
   // Hotkeys, message boxes and elevation (win32_session.cpp).
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
+  void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                  std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;

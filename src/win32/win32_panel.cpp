@@ -223,6 +223,8 @@ LRESULT Win32Panel::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
     case WM_CLOSE:
+      if (closing_) return 0;
+      closing_ = true;
       events_->onClosing();
       DestroyWindow(window);
       return 0;

@@ -64,6 +64,9 @@ class Win32Panel : public PanelWidgets {
   // True while the program itself writes a control: what the control then
   // notifies is not the user's doing.
   bool programWriting_ = false;
+  // Set by the first close: a close that arrives while the supervisor is being
+  // joined (the join handles sent messages) must not shut down a second time.
+  bool closing_ = false;
   // The accesses handed over and not yet run. Any process may send the
   // window its private message: only a pointer found here is ever run.
   std::mutex handedOverMutex_;

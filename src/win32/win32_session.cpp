@@ -66,6 +66,12 @@ bool Win32Desktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint
   return RegisterHotKey(toHwnd(owner), id, modifiers, virtualKey) != FALSE;
 }
 
+void Win32Desktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                              std::uint32_t virtualKey) {
+  PostMessageA(toHwnd(owner), WM_HOTKEY, static_cast<WPARAM>(id),
+               MAKELPARAM(static_cast<WORD>(modifiers), static_cast<WORD>(virtualKey)));
+}
+
 std::int32_t Win32Desktop::messageBox(WindowHandle owner, std::string_view text,
                                       std::string_view caption, std::uint32_t style,
                                       std::uint32_t timeoutMs) {

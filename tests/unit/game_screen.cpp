@@ -70,7 +70,9 @@ void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour) {
 }
 
 WindowHandle openGameWindow(SimDesktop& desktop, Rect rect) {
-  return desktop.openWindow(std::string(texts::kGameWindowTitle), rect);
+  const WindowHandle game = desktop.openWindow(std::string(texts::kGameWindowTitle), rect);
+  desktop.window(game).processId = kGameWindowProcess;
+  return game;
 }
 
 void paintPatch(SimPicture& window, const ReferencePatch& patch) {

@@ -22,6 +22,9 @@ void paintPlainTile(SimPicture& window, CellPos pos, std::uint32_t colour);
 // Paints the compared pixels of a reference at its rectangle.
 void paintPatch(SimPicture& window, const ReferencePatch& patch);
 
+// The process that owns the game window: not the tool's.
+inline constexpr std::uint32_t kGameWindowProcess = 4242;
+
 // Opens the game window, titled as the game titles it, 800 x 600 and black.
 WindowHandle openGameWindow(SimDesktop& desktop, Rect rect = {200, 100, 1000, 700});
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "board_fixture.h"
@@ -37,13 +38,38 @@ Point clickPoint(const Rect& window, CellPos cell) {
   return {window.left + 31 * cell.column - 2, window.top + 34 * cell.row + 163};
 }
 
+// The game window, made by a process of its own.
+constexpr std::uint32_t kGameProcess = 4242;
+constexpr std::uint32_t kOtherProcess = 77;
+
 struct Tick {
   SimDesktop desktop;
   MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
+  WindowHandle gameWindow = openGame();
   std::atomic<std::int32_t> stallCount{0};
 
-  void run(Board& board) { pairStep(board, desktop, panel, gameWindowRect, stallCount); }
+  WindowHandle openGame() {
+    const WindowHandle game = desktop.openWindow("game", gameWindowRect.load());
+    desktop.window(game).processId = kGameProcess;
+    return game;
+  }
+  // The game window moves, and clicking reads its new place.
+  void placeGame(const Rect& rect) {
+    desktop.window(gameWindow).rect = rect;
+    gameWindowRect.store(rect);
+  }
+  // A window of another process over one screen point.
+  WindowHandle cover(Point point, std::uint32_t processId = kOtherProcess) {
+    const WindowHandle window =
+        desktop.openWindow("cover", {point.x, point.y, point.x + 1, point.y + 1});
+    desktop.window(window).processId = processId;
+    return window;
+  }
+
+  PairStepOutcome run(Board& board) {
+    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, stallCount);
+  }
 };
 
 TEST(FindCandidates, LaterCellsOfTheTypeInScanOrder) {
@@ -246,7 +272,7 @@ TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
   ClearableBoard clearable = clearableBoard();
   Tick tick;
   const Rect window{37, 12, 677, 572};
-  tick.gameWindowRect.store(window);
+  tick.placeGame(window);
   tick.panel.stopWhenCleared = true;
   SimClock& clock = tick.desktop.clock();
   const SimClock::TimerId clickTimer = clock.startTimer(120, [&] { tick.run(clearable.board); });
@@ -270,6 +296,88 @@ TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
   EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
   EXPECT_EQ(tick.panel.clickTimerPeriod, 0);
   EXPECT_EQ(tick.stallCount, 0);
+}
+
+TEST(PairStep, ClicksOnlyWhenTheGameLiesUnderBothPoints) {
+  const Rect window{100, 50, 740, 610};
+  const Point first = clickPoint(window, {1, 1});
+  const Point second = clickPoint(window, {3, 1});
+  struct Case {
+    const char* name;
+    std::function<void(Tick&)> hide;
+    PairStepOutcome outcome;
+  };
+  const Case cases[] = {
+      {"another program over the first point", [&](Tick& t) { t.cover(first); },
+       PairStepOutcome::gameCovered},
+      {"another program over the second point", [&](Tick& t) { t.cover(second); },
+       PairStepOutcome::gameCovered},
+      {"our own panel over a cell",
+       [&](Tick& t) {
+         t.desktop.window(t.cover(second, SimDesktop::kOwnProcessId)).topmost = true;
+       },
+       PairStepOutcome::gameCovered},
+      {"the game minimized", [](Tick& t) { t.desktop.window(t.gameWindow).minimized = true; },
+       PairStepOutcome::gameMinimized},
+      {"a window of the game's own over a cell", [&](Tick& t) { t.cover(first, kGameProcess); },
+       PairStepOutcome::pairClicked},
+      {"another program beside the points",
+       [&](Tick& t) {
+         t.cover({second.x + 1, second.y});
+       },
+       PairStepOutcome::pairClicked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = boardFromPicture("A.A\nB..B");
+    Tick tick;
+    tick.panel.title = "before";
+    tick.panel.clickTimerPeriod = 250;
+    c.hide(tick);
+    EXPECT_EQ(tick.run(board), c.outcome);
+    if (c.outcome == PairStepOutcome::pairClicked) {
+      EXPECT_EQ(tick.desktop.events(), pairClicks(0, first, second));
+      EXPECT_TRUE(board.isEmpty({1, 1}) && board.isEmpty({3, 1}));
+      continue;
+    }
+    EXPECT_EQ(tick.desktop.events(), Events{});
+    EXPECT_EQ(board.type({1, 1}), 'A');
+    EXPECT_EQ(board.type({3, 1}), 'A');
+    EXPECT_EQ(tick.panel.title, "before");
+    EXPECT_EQ(tick.panel.clickTimerPeriod, 250);
+    EXPECT_TRUE(tick.panel.enabled.empty());
+    EXPECT_EQ(tick.stallCount, 0);
+  }
+}
+
+TEST(PairStep, GoesOnWithTheSameClicksOnceTheCoverIsGone) {
+  ClearableBoard clearable = clearableBoard();
+  Tick tick;
+  tick.panel.stopWhenCleared = true;
+  const Rect window = tick.gameWindowRect.load();
+  const WindowHandle chat = tick.cover(clickPoint(window, clearable.removals.front().second));
+  SimClock& clock = tick.desktop.clock();
+  const SimClock::TimerId clickTimer = clock.startTimer(120, [&] { tick.run(clearable.board); });
+  tick.panel.onPeriodSet = [&](std::int32_t ms) { clock.setTimerPeriod(clickTimer, ms); };
+  // Four ticks find the first pair covered; the fifth finds it clear.
+  clock.post(simMs(500), [&] { tick.desktop.closeWindow(chat); });
+
+  delay(tick.desktop, 60, kSeconds);
+
+  Events expected = {{0, SimTimerStart{-600000000}}};
+  SimTime at = simMs(480);
+  for (const auto& [first, second] : clearable.removals) {
+    at += simMs(120);
+    for (const SimEvent& event :
+         pairClicks(at, clickPoint(window, first), clickPoint(window, second))) {
+      expected.push_back(event);
+    }
+  }
+  EXPECT_EQ(tick.desktop.events(), expected);
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    ASSERT_EQ(clearable.board.cell(index).type, 0) << "cell " << index;
+  }
+  EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game_screen.h"
 #include "input/input.h"
 #include "panel_rig.h"
 #include "texts.h"
@@ -24,6 +26,13 @@ constexpr Control kSpeedControls[] = {Control::instantButton, Control::secondsEd
 Events f4(SimTime at) {
   const auto tick = static_cast<std::uint32_t>(at / simMs(1));
   return {{at, KeyboardInput{kVirtualKeyF4, 0x3E, 0, tick}}, {at, SimTimerStart{-500000}}};
+}
+
+// The program's own F4: the hotkey's notification posted to the panel, and the
+// 50 ms wait after it.
+Events ownF4(PanelRig& rig, SimTime at) {
+  return {{at, SimHotkeyPost{rig.widgets.window(), rig.state.hotkeyId, 0, kVirtualKeyF4}},
+          {at, SimTimerStart{-500000}}};
 }
 
 // The pair step's clicks on two cells of the game window at `rect`.
@@ -73,7 +82,7 @@ TEST(Hotkey, StartsClickingThenEndsItAndTheWatchdogRestartsItOnAFreshCapture) {
 
   EXPECT_EQ(rig.desktop.events(),
             concat({f4(0), pair(simMs(1000), kGame, {1, 1}, {2, 1}), f4(simMs(1500)),
-                    f4(simMs(1800)), pair(simMs(2800), kGame, {1, 1}, {3, 1})}));
+                    ownF4(rig, simMs(1800)), pair(simMs(2800), kGame, {1, 1}, {3, 1})}));
   EXPECT_EQ(rig.widgets.titles(),
             (Titles{{0, std::string(texts::kTitleClickingStarted)},
                     {simMs(1500), std::string(texts::kTitleClickingEnded)},
@@ -132,15 +141,122 @@ TEST(Hotkey, StartsAtTheTypedPeriod) {
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 9999);
 }
 
-TEST(Hotkey, AForeignIdCapturesAndClassifiesAndChangesNothingElse) {
+TEST(Hotkey, AForeignIdIsIgnoredBeforeTheCapture) {
+  for (const bool registered : {true, false}) {
+    SCOPED_TRACE(registered);
+    PanelRig rig;
+    rig.showBoard("AB");
+    // Another program may post any id to the panel, 0 among them.
+    const std::int32_t foreign = registered ? rig.state.hotkeyId + 1 : 0;
+    if (!registered) rig.state.hotkeyId = 0;
+    rig.desktop.postHotkey(rig.widgets.window(), foreign, 0, kVirtualKeyF4);
+    rig.runFor(simMs(10));
+    EXPECT_TRUE(rig.state.board.isEmpty({1, 1}));
+    EXPECT_TRUE(rig.state.board.isEmpty({2, 1}));
+    EXPECT_TRUE(rig.widgets.titles().empty());
+    EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+    EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+  }
+}
+
+TEST(Hotkey, WithTheGameMinimizedNeitherCapturesNorStartsClicking) {
   PanelRig rig;
-  rig.showBoard("AB");
-  rig.handlers.onHotkey(rig.state.hotkeyId + 1, 0);
-  EXPECT_EQ(rig.state.board.type({1, 1}), 1);
-  EXPECT_EQ(rig.state.board.type({2, 1}), 2);
-  EXPECT_TRUE(rig.widgets.titles().empty());
+  rig.showBoard("A.A");
+  // The game's empty cells look unlike anything a minimized window shows.
+  for (std::int32_t index = 2; index <= Board::kCellCount; ++index) {
+    if (index == 3) continue;
+    testing::paintPlainTile(rig.desktop.window(rig.game).picture, Board::positionOf(index),
+                            0x405060);
+  }
+  rig.desktop.window(rig.game).minimized = true;
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.title(), texts::kTitleGameMinimized);
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
   EXPECT_EQ(speedControlsEnabled(rig.panel), kAllEnabled);
+  EXPECT_TRUE(rig.state.board.isEmpty({1, 1}));
+
+  // Back on the screen, the game is read as if the first F4 had never been.
+  rig.desktop.window(rig.game).minimized = false;
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+  EXPECT_EQ(rig.state.board.type({1, 1}), 1);
+  EXPECT_TRUE(rig.state.board.isEmpty({2, 1}));
+  EXPECT_EQ(rig.state.board.type({3, 1}), 1);
+
+  // An F4 that stops clicking still stops it, and captures nothing.
+  rig.showBoard("B.B");
+  rig.desktop.window(rig.game).minimized = true;
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.title(), texts::kTitleClickingEnded);
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(rig.state.board.type({1, 1}), 1);
+}
+
+TEST(Watchdog, KeepAlivePostsOurOwnHotkeyAndNoKeyEvent) {
+  for (const bool registered : {true, false}) {
+    SCOPED_TRACE(registered);
+    PanelRig rig;
+    rig.showBoard("AA");
+    if (!registered) rig.state.hotkeyId = 0;
+    rig.panel.setTitle(texts::kTitleClickingEnded);
+    rig.runUntil(simMs(650));
+    // Registered, the posted F4 starts clicking at the watchdog's tick; not
+    // registered, nothing at all is sent, only the wait is kept.
+    const Events waitOnly = {{simMs(600), SimTimerStart{-500000}}};
+    EXPECT_EQ(rig.desktop.events(), registered ? ownF4(rig, simMs(600)) : waitOnly);
+    EXPECT_EQ(rig.panel.title(),
+              registered ? texts::kTitleClickingStarted : texts::kTitleClickingEnded);
+  }
+}
+
+TEST(ClickTick, SaysWhyClickingPausesAndClearsItOnceAPairIsClicked) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.showBoard("AA\nBB\nCC");
+  rig.panel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
+  rig.pressF4();
+  const Point b = cellClickPoint(kGame, {2, 2});
+  const WindowHandle chat = rig.desktop.openWindow("chat", {b.x, b.y, b.x + 50, b.y + 20});
+  rig.desktop.window(chat).processId = 77;
+  std::vector<std::string> status;
+  const auto at = [&](SimTime time, std::function<void()> change) {
+    rig.desktop.clock().post(time, [&, change] {
+      if (change) change();
+      status.push_back(rig.widgets.statusText());
+    });
+  };
+  // Ticks at 1, 2, 3, 4 and 5 s: A clicked, B covered, B with the game
+  // minimized, B and C clicked once the game is back; the status bar is read
+  // half a second after each of the first four.
+  at(simMs(1500), {});
+  at(simMs(2500), [&] { rig.desktop.window(rig.game).minimized = true; });
+  at(simMs(3500), [&] {
+    rig.desktop.window(rig.game).minimized = false;
+    rig.desktop.closeWindow(chat);
+  });
+  at(simMs(4500), {});
+  rig.runUntil(simMs(5500));
+
+  const std::string taken(texts::kStatusHotkeyTaken);
+  const std::string separator(texts::kStatusSeparator);
+  const std::string covered = taken + separator + std::string(texts::kStatusGameCovered);
+  const std::string minimized = taken + separator + std::string(texts::kStatusGameMinimized);
+  EXPECT_EQ(status, (std::vector<std::string>{taken, covered, minimized, taken}));
+  EXPECT_EQ(rig.desktop.events(), concat({f4(0), pair(simMs(1000), kGame, {1, 1}, {2, 1}),
+                                          pair(simMs(4000), kGame, {1, 2}, {2, 2}),
+                                          pair(simMs(5000), kGame, {1, 3}, {2, 3})}));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{0, std::string(texts::kTitleClickingStarted)}}));
+
+  // Clicking ended while the game is covered leaves no warning of a pause.
+  rig.showBoard("DD");
+  rig.pressF4();
+  rig.pressF4();
+  const Point d = cellClickPoint(kGame, {1, 1});
+  rig.desktop.window(rig.desktop.openWindow("chat", {d.x, d.y, d.x + 1, d.y + 1})).processId = 77;
+  rig.runFor(simMs(1000));
+  EXPECT_EQ(rig.widgets.statusText(), covered);
+  rig.pressF4();
+  EXPECT_EQ(rig.widgets.statusText(), taken);
 }
 
 TEST(SpeedControls, MirrorEachOther) {
@@ -278,6 +394,48 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
   EXPECT_EQ(rig.panel.text(Control::periodLabel), "-1");
   rig.runUntil(simMs(600));
   EXPECT_EQ(rig.panel.text(Control::periodLabel), "0");
+}
+
+TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
+  const std::string odd = [](int kinds) {
+    return std::string(texts::kHintOddKindsBefore) + std::to_string(kinds) +
+           std::string(texts::kHintOddKindsAfter);
+  }(3);
+  struct Case {
+    const char* name;
+    std::function<void(PanelRig&)> show;
+    std::string hint;
+  };
+  const Case cases[] = {
+      {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); },
+       std::string(texts::kStatusContact)},
+      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); }, odd},
+      {"a picture of one colour",
+       [](PanelRig& r) {
+         // Black, as a capture of a window drawn where GDI cannot see reads.
+         r.showBoard("");
+       },
+       std::string(texts::kHintBlankCapture)},
+      {"no tile in a picture of the game",
+       [](PanelRig& r) {
+         r.showBoard("");
+         r.desktop.window(r.game).picture.set(5, 5, 0xFFFFFF);
+       },
+       std::string(texts::kHintNoTiles)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelRig rig;
+    c.show(rig);
+    rig.pressF4();
+    EXPECT_EQ(rig.widgets.statusText(), c.hint);
+    EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+    // The next F4 that reads a sound board takes the hint away.
+    rig.showBoard("AA");
+    rig.pressF4();
+    rig.pressF4();
+    EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  }
 }
 
 }  // namespace

@@ -70,6 +70,43 @@ TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
   }
 }
 
+TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
+  // The ready button's screen point.
+  const Point button{kGameRect.left + 4 + 647, kGameRect.top + 23 + 563};
+  struct Case {
+    const char* name;
+    // Another program's window, opened over the game.
+    Rect other;
+    bool minimized;
+    bool ready;
+    bool clicked;
+  };
+  const Case cases[] = {
+      {"another window beside the button",
+       {button.x + 1, button.y, button.x + 90, button.y + 40},
+       false,
+       true,
+       true},
+      {"another window over the button",
+       {button.x, button.y, button.x + 1, button.y + 1},
+       false,
+       true,
+       false},
+      // A minimized window's picture holds no ready screen at all.
+      {"the game minimized", {0, 0, 0, 0}, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameScreen screen;
+    screen.show(readyPatch1);
+    screen.show(readyPatch2);
+    screen.desktop.window(screen.desktop.openWindow("chat", c.other)).processId = 77;
+    screen.desktop.window(screen.gameWindow).minimized = c.minimized;
+    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow), c.ready);
+    EXPECT_EQ(screen.desktop.events(), c.clicked ? readyClick() : Events{});
+  }
+}
+
 TEST(IsRoundInProgress, NeedsBothRoundPatchesAndClicksNothing) {
   struct Case {
     const char* name;
@@ -110,7 +147,7 @@ TEST(ScreenProbes, AMissingOrTooSmallPictureShowsNothing) {
   EXPECT_TRUE(desktop.events().empty());
 }
 
-TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadAndTheClickGoesToTheScreenPoint) {
+TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadButNothingIsClicked) {
   SimDesktop desktop;
   // A window whose picture shows the ready screen, lying at the screen's corner.
   const WindowHandle other = desktop.openWindow("other", {0, 0, 800, 640});
@@ -118,8 +155,8 @@ TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadAndTheClickGoesToTheScreenPo
   testing::paintPatch(desktop.window(other).picture, readyPatch2);
   const std::atomic<WindowHandle> none{0};
   EXPECT_TRUE(pressReadyIfShown(desktop, none));
-  ASSERT_FALSE(desktop.events().empty());
-  EXPECT_EQ(desktop.events().front(), (SimEvent{0, SimCursorMove{{647, 563}}}));
+  // The screen point would be the other program's.
+  EXPECT_EQ(desktop.events(), std::vector<SimEvent>{});
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_screen.h"
@@ -19,7 +21,7 @@ using Events = std::vector<SimEvent>;
 using Titles = std::vector<SimPanel::TitleChange>;
 using testing::PanelRig;
 
-constexpr std::uint32_t kGameProcess = 4242;
+constexpr std::uint32_t kGameProcess = testing::kGameWindowProcess;
 constexpr std::uint32_t kCaptureMs = 20;
 // The game window's client origin on the screen.
 constexpr Point kClientOrigin{PanelRig::kGameRect.left + 4, PanelRig::kGameRect.top + 23};
@@ -60,11 +62,17 @@ struct SupervisorRig : PanelRig {
     }
     return titles;
   }
-  // The injected key-downs and button events, without the cursor moves and waits.
+  // The program's own F4: the hotkey's notification posted to the panel.
+  SimEvent f4At(SimTime at) {
+    return {at, SimHotkeyPost{widgets.window(), state.hotkeyId, 0, kVirtualKeyF4}};
+  }
+  // The injected key-downs, the posted hotkeys and the button events, without
+  // the cursor moves and waits.
   Events keysAndButtons() const {
     Events events;
     for (const SimEvent& event : desktop.events()) {
       if (std::holds_alternative<KeyboardInput>(event.action) ||
+          std::holds_alternative<SimHotkeyPost>(event.action) ||
           std::holds_alternative<SimMouseEvent>(event.action)) {
         events.push_back(event);
       }
@@ -73,9 +81,6 @@ struct SupervisorRig : PanelRig {
   }
 };
 
-SimEvent f4At(SimTime at) {
-  return {at, KeyboardInput{kVirtualKeyF4, 0x3E, 0, static_cast<std::uint32_t>(at / simMs(1))}};
-}
 SimEvent buttonAt(SimTime at, std::uint32_t flags, Point point = {}) {
   return {at, SimMouseEvent{flags, point.x, point.y}};
 }
@@ -112,6 +117,10 @@ TEST(Supervisor, SaysWhenTheGameRunsAsAdministrator) {
   rig.runUntil(simMs(100));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameElevated);
   EXPECT_EQ(rig.panel.title(), texts::kTitleNoRound);
+  // Once the game has gone the warning no longer holds.
+  rig.desktop.endProcess(kGameProcess);
+  rig.runUntil(simMs(600));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   rig.clickAutoRun();
   rig.runUntil(simMs(1000));
 }
@@ -155,7 +164,7 @@ TEST(Supervisor, StartsClickingWhenARoundIsUnderWayAndCarriesOnAfterIt) {
   const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
   const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
   EXPECT_EQ(rig.keysAndButtons(),
-            (Events{f4At(simMs(40)), buttonAt(simMs(1060), kMouseLeftDown, first),
+            (Events{rig.f4At(simMs(40)), buttonAt(simMs(1060), kMouseLeftDown, first),
                     buttonAt(simMs(1060), kMouseLeftUp, first),
                     buttonAt(simMs(1070), kMouseLeftDown, second),
                     buttonAt(simMs(1070), kMouseLeftUp, second)}));
@@ -240,9 +249,9 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesIt) {
   const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
   const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
   EXPECT_EQ(rig.keysAndButtons(),
-            (Events{f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
-                    buttonAt(kClicked + simMs(50), kMouseLeftUp), f4At(kThree), f4At(simMs(9600)),
-                    buttonAt(simMs(10620), kMouseLeftDown, first),
+            (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
+                    buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
+                    rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
                     buttonAt(simMs(10620), kMouseLeftUp, first),
                     buttonAt(simMs(10630), kMouseLeftDown, second),
                     buttonAt(simMs(10630), kMouseLeftUp, second)}));
@@ -349,18 +358,96 @@ TEST(Supervisor, ClosingThePanelDuringAWaitEndsItAtOnce) {
   EXPECT_NE(rig.widgets.titles().back().title, texts::kTitleReshuffleClicked);
 }
 
-TEST(Supervisor, ReshuffleClicksNothingWhenTheGameWindowIsGone) {
-  StalledRound rig;
-  rig.at(simMs(3000), [&] { rig.desktop.closeWindow(rig.game); });
-  rig.runUntil(simMs(10000));
-  constexpr SimTime kThree = StalledRound::kReshuffleDecided + simMs(2000) + simMs(5000);
-  EXPECT_EQ(rig.keysAndButtons(), (Events{f4At(simMs(40)), f4At(kThree)}));
-  const Titles titles = rig.titlesBesidesStalls();
-  EXPECT_NE(
-      std::ranges::find(titles, SimPanel::TitleChange{kThree, str(texts::kTitleReshuffleClicked)}),
-      titles.end());
+TEST(Supervisor, ReshuffleClicksNothingWhenItsPointIsNotOnTheGame) {
+  // The reshuffle point on the screen.
+  const Point point{kClientOrigin.x + Supervisor::kReshufflePoint.x,
+                    kClientOrigin.y + Supervisor::kReshufflePoint.y};
+  struct Case {
+    const char* name;
+    std::function<void(StalledRound&)> hide;
+    // The round shows on: the watchdog restarts clicking after the F4 that
+    // follows the reshuffle.
+    bool roundGoesOn;
+  };
+  const Case cases[] = {
+      {"the game window gone", [](StalledRound& r) { r.desktop.closeWindow(r.game); }, false},
+      {"another program over the point",
+       [&](StalledRound& r) {
+         const WindowHandle chat =
+             r.desktop.openWindow("chat", {point.x - 5, point.y - 5, point.x + 5, point.y + 5});
+         r.desktop.window(chat).processId = 77;
+       },
+       true},
+      {"our own panel over the point",
+       [&](StalledRound& r) {
+         r.desktop.window(r.widgets.window()).rect = {point.x - 5, point.y - 5, point.x + 265,
+                                                      point.y + 205};
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StalledRound rig;
+    rig.at(simMs(3000), [&] { c.hide(rig); });
+    rig.runUntil(simMs(10000));
+    constexpr SimTime kThree = StalledRound::kReshuffleDecided + simMs(2000) + simMs(5000);
+    Events expected{rig.f4At(simMs(40)), rig.f4At(kThree)};
+    if (c.roundGoesOn) expected.push_back(rig.f4At(simMs(9600)));
+    EXPECT_EQ(rig.keysAndButtons(), expected);
+    const Titles titles = rig.titlesBesidesStalls();
+    EXPECT_NE(std::ranges::find(titles,
+                                SimPanel::TitleChange{kThree, str(texts::kTitleReshuffleClicked)}),
+              titles.end());
+    rig.clickAutoRun();
+    rig.runUntil(simMs(11000));
+  }
+}
+
+TEST(Supervisor, WithoutItsHotkeyARoundStartsNoClickingAndSendsNoKey) {
+  SupervisorRig rig;
+  rig.state.hotkeyId = 0;
+  rig.startGame();
+  rig.showRound("AA");
   rig.clickAutoRun();
-  rig.runUntil(simMs(11000));
+  rig.runUntil(simMs(1000));
+  rig.clickAutoRun();
+  rig.runUntil(simMs(2000));
+  EXPECT_EQ(rig.keysAndButtons(), Events{});
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_TRUE(rig.widgets.titles().empty());
+}
+
+// A desktop on which a second close arrives while the first one waits for the
+// supervisor, as a close sent by another thread does while the join handles
+// sent messages.
+struct ReenteringDesktop : SimDesktop {
+  std::function<void()> duringJoin;
+  int joins = 0;
+
+  void joinThread(ThreadHandle thread) override {
+    ++joins;
+    if (const std::function<void()> again = std::exchange(duringJoin, {})) again();
+    SimDesktop::joinThread(thread);
+  }
+};
+
+TEST(Supervisor, ASecondCloseDuringTheJoinShutsNothingDownTwice) {
+  ReenteringDesktop desktop;
+  AppState state;
+  SimPanel widgets{desktop};
+  PanelHandlers handlers{desktop, state, widgets};
+  widgets.open(handlers);
+  widgets.click(Control::autoRunButton);
+  desktop.runMessages(simMs(300));
+  desktop.duringJoin = [&] {
+    handlers.onClosing();
+    // "停止" then "开始" once closing has begun starts nothing.
+    widgets.click(Control::autoRunButton);
+    widgets.click(Control::autoRunButton);
+  };
+  handlers.onClosing();
+  EXPECT_EQ(desktop.joins, 1);
+  EXPECT_EQ(desktop.threadsStarted(), 1u);
 }
 
 }  // namespace

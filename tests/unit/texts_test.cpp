@@ -71,6 +71,14 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kTestCaption, u8"测试"},
       {texts::kStatusContact, u8"问题与建议见使用说明"},
       {texts::kStatusHotkeyTaken, u8"F4 热键被占用"},
+      {texts::kTitleGameMinimized, u8"游戏窗口已最小化"},
+      {texts::kStatusGameElevated, u8"游戏以管理员身份运行，请以管理员身份运行本工具"},
+      {texts::kStatusGameCovered, u8"游戏窗口被遮挡"},
+      {texts::kStatusSeparator, u8"；"},
+      {texts::kHintBlankCapture, u8"游戏画面截取为空白"},
+      {texts::kHintNoTiles, u8"画面中没有找到图块：游戏未开局，或显示缩放不是 100%？"},
+      {texts::kHintOddKindsBefore, u8"有 "},
+      {texts::kHintOddKindsAfter, u8" 种图块为单数：图块被选中、被遮挡，或显示缩放不是 100%？"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(gbkOf(c.says), c.gbk) << std::string(c.says.begin(), c.says.end());

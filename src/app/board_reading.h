@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "board/board.h"
+#include "board/image.h"
+
+namespace pairlink {
+
+// Every real board holds each kind of tile an even number of times: tiles are
+// dealt in pairs and leave in pairs. A board read otherwise, or a picture of
+// one colour, or no tile at all, means the tool did not see the game as it
+// expects (display scaling, a picture the system cannot capture, a tile
+// selected or covered). Returns what to tell the user then, or an empty text
+// for a board that reads soundly.
+std::string boardReadingHint(const Image& picture, const Board& board);
+
+}  // namespace pairlink
