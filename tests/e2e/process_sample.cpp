@@ -116,7 +116,7 @@ bool environmentHolds(const std::string& path, const std::string& variable) {
 // executable, in the environment of the run that started it: the tool's is
 // the one of that name on this run's own X display. Found under /proc through
 // drive Z:.
-std::optional<std::string> linuxStatPathOf(const std::string& exeName) {
+std::optional<std::string> linuxFolderOf(const std::string& exeName) {
   char display[64] = {};
   if (!GetEnvironmentVariableA("DISPLAY", display, sizeof display)) return std::nullopt;
   const std::string ourDisplay = std::string("DISPLAY=") + display;
@@ -135,19 +135,45 @@ std::optional<std::string> linuxStatPathOf(const std::string& exeName) {
       found.reset();  // more than one: no telling which
       break;
     }
-    found = folder + "stat";
+    found = folder;
   } while (FindNextFileA(search, &entry));
   FindClose(search);
   return found;
 }
 
-std::optional<std::uint64_t> linuxCpuTime(const std::string& statPath) {
-  const std::optional<std::vector<std::string>> stat = linuxStat(statPath, nullptr);
+std::optional<std::uint64_t> linuxCpuTime(const std::string& folder) {
+  const std::optional<std::vector<std::string>> stat = linuxStat(folder + "stat", nullptr);
   if (!stat) return std::nullopt;
   const std::uint64_t ticks = std::strtoull((*stat)[11].c_str(), nullptr, 10) +
                               std::strtoull((*stat)[12].c_str(), nullptr, 10);
   // Linux counts in clock ticks of 1/100 s (USER_HZ).
   return ticks * 100000;
+}
+
+// The time the process's threads ran or waited for a processor, summed from
+// each one's /proc/PID/task/TID/schedstat (nanoseconds running, nanoseconds
+// waiting to run, time slices).
+std::optional<std::uint64_t> linuxRunnableTime(const std::string& folder) {
+  WIN32_FIND_DATAA entry{};
+  const HANDLE search = FindFirstFileA((folder + "task\\*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::uint64_t nanoseconds = 0;
+  do {
+    const std::string tid = entry.cFileName;
+    if (tid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream file(folder + "task\\" + tid + "\\schedstat");
+    std::uint64_t running = 0;
+    std::uint64_t waiting = 0;
+    if (file >> running >> waiting) nanoseconds += running + waiting;
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+  return nanoseconds / 100;
+}
+
+std::optional<double> perSecond(const std::optional<std::uint64_t>& from,
+                                const std::optional<std::uint64_t>& to, double seconds) {
+  if (!from || !to || seconds <= 0) return std::nullopt;
+  return static_cast<double>(*to - *from) / 1e7 / seconds;
 }
 
 }  // namespace
@@ -156,7 +182,7 @@ SampledProcess::SampledProcess(DWORD processId, const std::string& exeName)
     : processId_(processId),
       process_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId)) {
   // Wine answers GetProcessTimes for another process with the caller's own times.
-  if (underWine()) linuxStatPath_ = linuxStatPathOf(exeName);
+  if (underWine()) linuxFolder_ = linuxFolderOf(exeName);
 }
 
 SampledProcess::~SampledProcess() {
@@ -178,8 +204,9 @@ ProcessSample SampledProcess::sample() const {
   if (GetProcessMemoryInfo(process_, &memory, sizeof memory)) {
     sample.privateBytes = memory.PagefileUsage;
   }
-  if (linuxStatPath_) {
-    sample.cpuTime = linuxCpuTime(*linuxStatPath_);
+  if (linuxFolder_) {
+    sample.cpuTime = linuxCpuTime(*linuxFolder_);
+    sample.runnableTime = linuxRunnableTime(*linuxFolder_);
   } else if (!underWine()) {
     FILETIME created{}, exited{}, kernel{}, user{};
     if (GetProcessTimes(process_, &created, &exited, &kernel, &user)) {
@@ -204,8 +231,12 @@ std::string describe(const ProcessSample& sample) {
 
 std::optional<double> cpuPerSecond(const ProcessSample& from, const ProcessSample& to) {
   const double seconds = static_cast<double>(to.microseconds - from.microseconds) / 1e6;
-  if (!from.cpuTime || !to.cpuTime || seconds <= 0) return std::nullopt;
-  return static_cast<double>(*to.cpuTime - *from.cpuTime) / 1e7 / seconds;
+  return perSecond(from.cpuTime, to.cpuTime, seconds);
+}
+
+std::optional<double> runnablePerSecond(const ProcessSample& from, const ProcessSample& to) {
+  const double seconds = static_cast<double>(to.microseconds - from.microseconds) / 1e6;
+  return perSecond(from.runnableTime, to.runnableTime, seconds);
 }
 
 }  // namespace pairlink::e2e

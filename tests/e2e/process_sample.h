@@ -19,6 +19,10 @@ struct ProcessSample {
   std::uint64_t privateBytes = 0;
   // Kernel and user time together, in 100-ns units; nothing when unknown.
   std::optional<std::uint64_t> cpuTime;
+  // Under Wine, from Linux: the CPU time and the time spent waiting for a
+  // processor together, in 100-ns units. On a busy machine this is what the
+  // process would have used with a processor to itself.
+  std::optional<std::uint64_t> runnableTime;
   // When the sample was taken: outside::microsecondsNow().
   std::uint64_t microseconds = 0;
 };
@@ -38,7 +42,8 @@ class SampledProcess {
  private:
   DWORD processId_;
   HANDLE process_;
-  std::optional<std::string> linuxStatPath_;
+  // Under Wine: the tool's folder under Linux's /proc, through drive Z:.
+  std::optional<std::string> linuxFolder_;
 };
 
 // "handles 123, GDI 45, USER 6, threads 7, private 8.9 MB": GDI or USER "n/a"
@@ -48,5 +53,7 @@ std::string describe(const ProcessSample& sample);
 // The CPU time used between two samples per second of time between them: 1.0
 // is one processor core busy throughout. Nothing when either time is unknown.
 std::optional<double> cpuPerSecond(const ProcessSample& from, const ProcessSample& to);
+// The same for the runnable time.
+std::optional<double> runnablePerSecond(const ProcessSample& from, const ProcessSample& to);
 
 }  // namespace pairlink::e2e

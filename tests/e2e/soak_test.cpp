@@ -21,18 +21,20 @@ constexpr int kBoardsInTurn = 4;
 constexpr std::size_t kPairsPerPlainRound = 3;
 constexpr std::size_t kPairsPerStallingRound = 5;
 
-// What Wine itself may add between two samples of an idle program: a handle
-// or two of its own and one helper thread that comes and goes. GDI and USER
-// objects have none.
+// Wine may hold a handle or run a helper thread of its own in the tool's
+// process at one sample and not at the other; the counts came out equal in
+// every run so far, so the allowance stays this small. GDI and USER objects
+// must match exactly (Wine cannot tell them: both samples then say so).
 constexpr DWORD kHandleSlack = 2;
 constexpr DWORD kThreadSlack = 1;
 constexpr std::uint64_t kPrivateGrowthLimit = 1024 * 1024;
 
-// A span of the play: how much processor time the tool used in it.
+// A span of the play: how much processor time the tool used in it, and how
+// much it would have used with a processor to itself, when known.
 struct Spent {
   double cpuSeconds = 0;
+  std::optional<double> runnableSeconds = 0.0;
   double seconds = 0;
-  double perSecond() const { return seconds > 0 ? cpuSeconds / seconds : 0; }
 };
 
 // A stretch of time in microseconds of outside::microsecondsNow().
@@ -66,10 +68,17 @@ std::vector<Span> reshuffleWaits(const std::vector<TitleChange>& titles) {
 }
 
 std::string perSecondText(const Spent& spent) {
-  char text[120];
-  std::snprintf(text, sizeof text, "%.3f s of CPU per second over %.1f s", spent.perSecond(),
-                spent.seconds);
-  return text;
+  if (spent.seconds <= 0) return "no time spent so";
+  char text[200];
+  std::snprintf(text, sizeof text, "%.3f s of CPU per second over %.1f s",
+                spent.cpuSeconds / spent.seconds, spent.seconds);
+  std::string line = text;
+  if (spent.runnableSeconds) {
+    std::snprintf(text, sizeof text, " (%.3f with the waits for a busy processor)",
+                  *spent.runnableSeconds / spent.seconds);
+    line += text;
+  }
+  return line;
 }
 
 class Soak : public Scenario {};
@@ -148,6 +157,10 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
     Spent& into = inAny(waits, middle) ? waiting : inAny(rounds, middle) ? probing : between;
     into.cpuSeconds += *perSecond * seconds;
     into.seconds += seconds;
+    const std::optional<double> runnable = runnablePerSecond(a, b);
+    into.runnableSeconds = runnable && into.runnableSeconds
+                               ? *into.runnableSeconds + *runnable * seconds
+                               : std::optional<double>();
   }
   reportFigure("soak: CPU during rounds, probing back to back", perSecondText(probing));
   reportFigure("soak: CPU during the reshuffle's waits", perSecondText(waiting));
