@@ -29,7 +29,9 @@ std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
     const SimTime end = clock_.now() + simMs(captureMs_);
+    ++capturesInFlight_;
     waitUntil([end] { return end; });
+    --capturesInFlight_;
   }
   if (handle == 0) return screenPicture().bmpBytes(screenWidth_, screenHeight_);
   const Window* w = find(handle);

@@ -190,6 +190,19 @@ class SimDesktop : public Desktop {
   void endWaits() override { waitsEnded_ = true; }
   // How many threads have been started.
   std::size_t threadsStarted() const { return threads_.size() - 1; }
+
+  // What the program holds open on the desktop now: what a real desktop would
+  // count against the process until it is closed.
+  struct OpenHandles {
+    std::size_t waitableTimers = 0;
+    // Started and not yet joined.
+    std::size_t threads = 0;
+    // Taken and not yet handed back: a real capture holds device contexts and
+    // a bitmap meanwhile.
+    std::size_t captures = 0;
+    friend bool operator==(const OpenHandles&, const OpenHandles&) = default;
+  };
+  OpenHandles openHandles();
   // The window thread's message loop: dispatches what falls due, letting the
   // other threads run as their waits end, until `until` when given, until
   // `keepGoing` answers false, or until nothing can ever fall due again.
@@ -227,6 +240,7 @@ class SimDesktop : public Desktop {
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;
   std::uint32_t captureMs_ = 0;
+  std::size_t capturesInFlight_ = 0;
 
   void log(SimAction action);
 

@@ -23,11 +23,13 @@ std::uint32_t SimPicture::at(std::int32_t x, std::int32_t y) const {
 
 void SimPicture::set(std::int32_t x, std::int32_t y, std::uint32_t colour) {
   if (!contains(x, y)) return;
+  bmp_.bytes.clear();
   colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x)] = colour;
 }
 
 std::vector<std::uint8_t> SimPicture::bmpBytes(std::int32_t width, std::int32_t height) const {
+  if (!bmp_.bytes.empty() && bmp_.width == width && bmp_.height == height) return bmp_.bytes;
   std::vector<std::uint8_t> bytes = bmp::blank24(width, height);
   if (bytes.empty()) return bytes;
   const std::size_t rowBytes = bmp::stride(static_cast<std::uint64_t>(width), 24);
@@ -41,6 +43,7 @@ std::vector<std::uint8_t> SimPicture::bmpBytes(std::int32_t width, std::int32_t 
       row[3 * x + 2] = static_cast<std::uint8_t>(colour);
     }
   }
+  bmp_ = {width, height, bytes};
   return bytes;
 }
 

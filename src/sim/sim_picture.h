@@ -28,6 +28,14 @@ class SimPicture {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<std::uint32_t> colours_;
+  // The last BMP form made, until a pixel changes: the probes capture a
+  // window many times a second of virtual time, and it seldom changes.
+  struct BmpForm {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  mutable BmpForm bmp_;
 };
 
 }  // namespace pairlink

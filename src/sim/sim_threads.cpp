@@ -18,6 +18,7 @@ struct SimDesktop::SimThread {
   WakeTime wake;
   bool waiting = false;
   bool finished = false;
+  bool joined = false;
 };
 
 SimDesktop::SimDesktop() { threads_.push_back(std::make_unique<SimThread>()); }
@@ -110,6 +111,15 @@ void SimDesktop::joinThread(ThreadHandle handle) {
   });
   if (!ended) fatalError("a simulated thread waits for one that never ends");
   thread->thread.join();
+  const std::unique_lock lock(mutex_);
+  thread->joined = true;
+}
+
+SimDesktop::OpenHandles SimDesktop::openHandles() {
+  std::unique_lock lock(mutex_);
+  OpenHandles open{waitableTimers_.size(), 0, capturesInFlight_};
+  for (std::size_t i = 1; i < threads_.size(); ++i) open.threads += !threads_[i]->joined;
+  return open;
 }
 
 void SimDesktop::runMessages(std::optional<SimTime> until, const std::function<bool()>& keepGoing) {

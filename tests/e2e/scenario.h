@@ -27,6 +27,19 @@ inline const std::string kNoRound(texts::kTitleNoRound);
 inline const std::string kAutoRunStart(texts::kAutoRunStart);
 inline const std::string kAutoRunStop(texts::kAutoRunStop);
 
+// Three pairs, then a corner block that the tool's rule cannot take: a and a
+// face each other across a corner, and so do b and b. The game's first
+// reshuffle from seed 1 deals the block as a a over b b.
+inline constexpr std::string_view kStallingBoard =
+    "ab\n"
+    "ba\n"
+    "\n"
+    "\n"
+    "....ccdd\n"
+    "\n"
+    "\n"
+    "..........ee\n";
+
 // One simulator and one pairlink.exe beside it, driven from outside. Every
 // press on the desktop is recorded and must land inside the game window; the
 // panel's titles are logged; at the end the panel is closed and the program

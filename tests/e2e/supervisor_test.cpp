@@ -29,19 +29,6 @@ std::string joined(const std::vector<std::string>& titles) {
   return text;
 }
 
-// Three pairs, then a corner block that the tool's rule cannot take: a and a
-// face each other across a corner, and so do b and b. The game's first
-// reshuffle from seed 1 deals the block as a a over b b.
-constexpr std::string_view kStallingBoard =
-    "ab\n"
-    "ba\n"
-    "\n"
-    "\n"
-    "....ccdd\n"
-    "\n"
-    "\n"
-    "..........ee\n";
-
 TEST_F(Supervisor, PressesReadyPlaysReshufflesAStallFinishesAndStopEndsIt) {
   start({"--board", boardFile(kStallingBoard), "--seed", "1", "--pause", "600000"});
   panel->typeMilliseconds("200");

@@ -79,7 +79,7 @@ TEST(ScreenProbes, TellTheGameSimulatorsScreensApart) {
   inRound.startInRound = true;
   gamesim::Game round(inRound);
   round.start();
-  gamesim::Game over(gamesim::GameSetup{.fixedBoard = Board{}, .startInRound = true});
+  gamesim::Game over(gamesim::GameSetup{.fixedBoards = {Board{}}, .startInRound = true});
   over.start();
   ASSERT_EQ(ready.screen(), gamesim::Screen::Ready);
   ASSERT_EQ(round.screen(), gamesim::Screen::Round);

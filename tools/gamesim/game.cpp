@@ -60,8 +60,10 @@ std::vector<GameEvent> Game::press(Point picturePoint) {
 }
 
 void Game::deal(std::vector<GameEvent>& events) {
-  board_ =
-      setup_.fixedBoard ? *setup_.fixedBoard : dealBoard(random_, setup_.tiles, setup_.kinds).board;
+  const std::vector<Board>& fixed = setup_.fixedBoards;
+  board_ = fixed.empty() ? dealBoard(random_, setup_.tiles, setup_.kinds).board
+                         : fixed[roundsDealt_ % fixed.size()];
+  ++roundsDealt_;
   selection_.reset();
   events.push_back(GameEvent::dealt());
 }

@@ -42,8 +42,8 @@ struct GameEvent {
 
 struct GameSetup {
   std::uint32_t seed = 1;
-  // Played every round when given; otherwise each round deals a new board.
-  std::optional<Board> fixedBoard;
+  // Played in turn, one a round, when given; otherwise each round deals a new board.
+  std::vector<Board> fixedBoards;
   std::int32_t tiles = 144;
   std::int32_t kinds = 36;
   // Begin with the first round under way instead of its ready screen.
@@ -80,6 +80,7 @@ class Game {
   Board board_;
   Screen screen_ = Screen::Ready;
   std::optional<CellPos> selection_;
+  std::size_t roundsDealt_ = 0;
 };
 
 }  // namespace pairlink::gamesim

@@ -15,7 +15,8 @@ const char* const kUsage =
     "  --log PATH               log file, written line by line (default gamesim.log)\n"
     "  --seed N                 deal clearable boards from this seed (default 1)\n"
     "  --board PATH             play this board every round instead: 11 lines of\n"
-    "                           19 tile kinds, 0 = empty\n"
+    "                           19 tile kinds, 0 = empty; given more than once,\n"
+    "                           the rounds play the boards in turn\n"
     "  --tiles N                tiles on a dealt board, even, 2 to 208 (default 144)\n"
     "  --kinds N                tile kinds on a dealt board, 1 to 999 (default 36)\n"
     "  --pause MS               pause after a cleared board before the next ready\n"
@@ -87,7 +88,7 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string_vi
       } else if (option == "--log") {
         options.logPath = std::string(*path);
       } else {
-        options.boardPath = std::string(*path);
+        options.boardPaths.emplace_back(*path);
       }
     } else if (option == "--seed") {
       const std::optional<std::string_view> text = reader.value();

@@ -18,7 +18,7 @@ struct Options {
   std::int32_t height = kDefaultHeight;
   std::string logPath = "gamesim.log";
   std::uint32_t seed = 1;
-  std::optional<std::string> boardPath;
+  std::vector<std::string> boardPaths;
   std::int32_t tiles = 144;
   std::int32_t kinds = 36;
   std::int32_t pauseMs = 3000;

@@ -30,7 +30,7 @@ const Point kGap{tileRect({1, 1}).x + kTileWidth + 2, tileRect({1, 1}).y + 10};
 
 Game gameOn(std::string_view picture, bool startInRound = true) {
   GameSetup setup;
-  setup.fixedBoard = boardFromPicture(picture);
+  setup.fixedBoards = {boardFromPicture(picture)};
   setup.startInRound = startInRound;
   Game game(setup);
   game.start();
@@ -46,7 +46,7 @@ std::map<TileType, int> kindCounts(const Board& board) {
 
 TEST(Game, TheReadyButtonStartsTheRound) {
   GameSetup setup;
-  setup.fixedBoard = boardFromPicture("aa");
+  setup.fixedBoards = {boardFromPicture("aa")};
   Game game(setup);
   EXPECT_EQ(game.start(), (Events{kDealt, shown(Screen::Ready)}));
   EXPECT_EQ(game.press(tileCentre({1, 1})), Events{});
@@ -115,9 +115,28 @@ TEST(Game, ClearingTheBoardEndsTheRoundAndTheNextRoundStartsAtTheReadyScreen) {
   EXPECT_EQ(game.board().type({4, 1}), 'b');
 }
 
+TEST(Game, FixedBoardsArePlayedInTurnOneARound) {
+  GameSetup setup;
+  setup.fixedBoards = {boardFromPicture("aa"), boardFromPicture(".bb"), boardFromPicture("..cc")};
+  Game game(setup);
+  game.start();
+  std::vector<TileType> firstCells;
+  for (int round = 0; round < 4; ++round) {
+    const Board& board = game.board();
+    for (std::int32_t column = 1; column <= 3; ++column) {
+      if (!board.isEmpty({column, 1})) {
+        firstCells.push_back(board.type({column, 1}));
+        break;
+      }
+    }
+    game.nextRound();
+  }
+  EXPECT_EQ(firstCells, (std::vector<TileType>{'a', 'b', 'c', 'a'}));
+}
+
 TEST(Game, AnEmptyBoardIsOverAsSoonAsItsRoundBegins) {
   GameSetup setup;
-  setup.fixedBoard = Board{};
+  setup.fixedBoards = {Board{}};
   setup.startInRound = true;
   Game game(setup);
   EXPECT_EQ(game.start(), (Events{kDealt, shown(Screen::Round), shown(Screen::RoundOver)}));

@@ -15,20 +15,21 @@ TEST(Options, DefaultsAndEveryOption) {
             (std::vector<std::int32_t>{324, 64, 700, 640}));
   EXPECT_EQ(d.logPath, "gamesim.log");
   EXPECT_EQ(d.seed, 1u);
-  EXPECT_FALSE(d.boardPath);
+  EXPECT_TRUE(d.boardPaths.empty());
   EXPECT_EQ(d.pauseMs, 3000);
   EXPECT_FALSE(d.startInRound);
 
-  const auto parsed = parseOptions(Args{
-      "--rect", "-10", "20", "800", "650", "--log", "C:\\t\\g.log", "--seed", "4294967295",
-      "--board", "b.txt", "--tiles", "208", "--kinds", "999", "--pause", "0", "--round", "--help"});
+  const auto parsed = parseOptions(
+      Args{"--rect", "-10",        "20",      "800",     "650",     "--log",   "C:\\t\\g.log",
+           "--seed", "4294967295", "--board", "b.txt",   "--board", "c.txt",   "--tiles",
+           "208",    "--kinds",    "999",     "--pause", "0",       "--round", "--help"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
   const Options& o = std::get<Options>(parsed);
   EXPECT_EQ((std::vector<std::int32_t>{o.left, o.top, o.width, o.height}),
             (std::vector<std::int32_t>{-10, 20, 800, 650}));
   EXPECT_EQ(o.logPath, "C:\\t\\g.log");
   EXPECT_EQ(o.seed, 4294967295u);
-  EXPECT_EQ(o.boardPath, "b.txt");
+  EXPECT_EQ(o.boardPaths, (std::vector<std::string>{"b.txt", "c.txt"}));
   EXPECT_EQ(o.tiles, 208);
   EXPECT_EQ(o.kinds, 999);
   EXPECT_EQ(o.pauseMs, 0);

@@ -46,14 +46,14 @@ Point centreOf(PixelRect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 TEST(ScreenRender, EachScreenShowsItsOwnReferencesOnly) {
   GameSetup setup;
-  setup.fixedBoard = boardFromPicture("ab\n\n...c");
+  setup.fixedBoards = {boardFromPicture("ab\n\n...c")};
   Game game(setup);
   game.start();
   const Canvas ready = render(game);
   game.press(centreOf(kReadyButton));
   const Canvas round = render(game);
   game.press(centreOf(kReshuffleSpot));
-  Game over(GameSetup{.fixedBoard = Board{}, .startInRound = true});
+  Game over(GameSetup{.fixedBoards = {Board{}}, .startInRound = true});
   over.start();
   const Canvas roundOver = render(over);
 
@@ -97,7 +97,7 @@ TEST(ScreenRender, TheReadyButtonHoldsTheFirstReadyPictureAsTheGameStoresIt) {
 
 TEST(ScreenRender, ARoundShowsEachTileAtItsGridRectangleAndNothingElseThere) {
   GameSetup setup;
-  setup.fixedBoard = boardFromPicture("ab\n\n...c\n\n\n\n\n\n\n\n..................d");
+  setup.fixedBoards = {boardFromPicture("ab\n\n...c\n\n\n\n\n\n\n\n..................d")};
   setup.startInRound = true;
   Game game(setup);
   game.start();
@@ -113,7 +113,7 @@ TEST(ScreenRender, ARoundShowsEachTileAtItsGridRectangleAndNothingElseThere) {
 
 TEST(ScreenRender, ASelectedTileKeepsEveryPixelOfItsRectangle) {
   GameSetup setup;
-  setup.fixedBoard = boardFromPicture("\n\nab.a");
+  setup.fixedBoards = {boardFromPicture("\n\nab.a")};
   setup.startInRound = true;
   Game game(setup);
   game.start();

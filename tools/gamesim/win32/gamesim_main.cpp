@@ -49,10 +49,10 @@ int main(int argc, char* argv[]) {
   setup.tiles = options.tiles;
   setup.kinds = options.kinds;
   setup.startInRound = options.startInRound;
-  if (options.boardPath) {
-    std::variant<pairlink::Board, std::string> board = loadBoardFile(*options.boardPath);
+  for (const std::string& path : options.boardPaths) {
+    std::variant<pairlink::Board, std::string> board = loadBoardFile(path);
     if (const auto* message = std::get_if<std::string>(&board)) return fail(*message);
-    setup.fixedBoard = std::get<pairlink::Board>(board);
+    setup.fixedBoards.push_back(std::get<pairlink::Board>(board));
   }
   LogFile log(options.logPath);
   if (!log.isOpen()) return fail("cannot write the log file " + options.logPath);
