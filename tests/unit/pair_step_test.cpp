@@ -59,6 +59,14 @@ struct Tick {
     desktop.window(gameWindow).rect = rect;
     gameWindowRect.store(rect);
   }
+  // Runs the pair step on the board every 120 ms, until it stops the timer.
+  void clickEvery120Ms(Board& board) {
+    SimClock& clock = desktop.clock();
+    const SimClock::TimerId clickTimer = clock.startTimer(120, [this, &board] { run(board); });
+    panel.onPeriodSet = [&clock, clickTimer](std::int32_t ms) {
+      clock.setTimerPeriod(clickTimer, ms);
+    };
+  }
   // A window of another process over one screen point.
   WindowHandle cover(Point point, std::uint32_t processId = kOtherProcess) {
     const WindowHandle window =
@@ -268,31 +276,40 @@ ClearableBoard clearableBoard() {
   }
 }
 
-TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
-  ClearableBoard clearable = clearableBoard();
-  Tick tick;
-  const Rect window{37, 12, 677, 572};
-  tick.placeGame(window);
-  tick.panel.stopWhenCleared = true;
-  SimClock& clock = tick.desktop.clock();
-  const SimClock::TimerId clickTimer = clock.startTimer(120, [&] { tick.run(clearable.board); });
-  tick.panel.onPeriodSet = [&](std::int32_t ms) { clock.setTimerPeriod(clickTimer, ms); };
-
-  delay(tick.desktop, 60, kSeconds);
-
+// A minute's wait at 120 ms a tick, the first pair at the first tick after
+// `idle`, one pair a tick after that.
+Events clearingClicks(SimTime idle, const Rect& window,
+                      const std::vector<std::pair<CellPos, CellPos>>& removals) {
   Events expected = {{0, SimTimerStart{-600000000}}};
-  SimTime at = 0;
-  for (const auto& [first, second] : clearable.removals) {
+  SimTime at = idle;
+  for (const auto& [first, second] : removals) {
     at += simMs(120);
     for (const SimEvent& event :
          pairClicks(at, clickPoint(window, first), clickPoint(window, second))) {
       expected.push_back(event);
     }
   }
-  EXPECT_EQ(tick.desktop.events(), expected);
+  return expected;
+}
+
+void expectCleared(const Board& board) {
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    ASSERT_EQ(clearable.board.cell(index).type, 0) << "cell " << index;
+    ASSERT_EQ(board.cell(index).type, 0) << "cell " << index;
   }
+}
+
+TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
+  ClearableBoard clearable = clearableBoard();
+  Tick tick;
+  const Rect window{37, 12, 677, 572};
+  tick.placeGame(window);
+  tick.panel.stopWhenCleared = true;
+  tick.clickEvery120Ms(clearable.board);
+
+  delay(tick.desktop, 60, kSeconds);
+
+  EXPECT_EQ(tick.desktop.events(), clearingClicks(0, window, clearable.removals));
+  expectCleared(clearable.board);
   EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
   EXPECT_EQ(tick.panel.clickTimerPeriod, 0);
   EXPECT_EQ(tick.stallCount, 0);
@@ -356,27 +373,14 @@ TEST(PairStep, GoesOnWithTheSameClicksOnceTheCoverIsGone) {
   tick.panel.stopWhenCleared = true;
   const Rect window = tick.gameWindowRect.load();
   const WindowHandle chat = tick.cover(clickPoint(window, clearable.removals.front().second));
-  SimClock& clock = tick.desktop.clock();
-  const SimClock::TimerId clickTimer = clock.startTimer(120, [&] { tick.run(clearable.board); });
-  tick.panel.onPeriodSet = [&](std::int32_t ms) { clock.setTimerPeriod(clickTimer, ms); };
+  tick.clickEvery120Ms(clearable.board);
   // Four ticks find the first pair covered; the fifth finds it clear.
-  clock.post(simMs(500), [&] { tick.desktop.closeWindow(chat); });
+  tick.desktop.clock().post(simMs(500), [&] { tick.desktop.closeWindow(chat); });
 
   delay(tick.desktop, 60, kSeconds);
 
-  Events expected = {{0, SimTimerStart{-600000000}}};
-  SimTime at = simMs(480);
-  for (const auto& [first, second] : clearable.removals) {
-    at += simMs(120);
-    for (const SimEvent& event :
-         pairClicks(at, clickPoint(window, first), clickPoint(window, second))) {
-      expected.push_back(event);
-    }
-  }
-  EXPECT_EQ(tick.desktop.events(), expected);
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    ASSERT_EQ(clearable.board.cell(index).type, 0) << "cell " << index;
-  }
+  EXPECT_EQ(tick.desktop.events(), clearingClicks(simMs(480), window, clearable.removals));
+  expectCleared(clearable.board);
   EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
 }
 

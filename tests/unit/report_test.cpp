@@ -63,7 +63,7 @@ gamesim::Game roundOfThreeKinds() {
   }
   board.setType(CellPos{3, 6}, 7);
   board.setType(CellPos{4, 6}, 7);
-  gamesim::Game game(gamesim::GameSetup{.fixedBoard = board, .startInRound = true});
+  gamesim::Game game(gamesim::GameSetup{.fixedBoards = {board}, .startInRound = true});
   game.start();
   return game;
 }
@@ -153,7 +153,7 @@ TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
   for (std::int32_t column = 1; column <= 6; ++column) {
     board.setType(CellPos{column, 1}, row1[column - 1]);
   }
-  gamesim::Game game(gamesim::GameSetup{.fixedBoard = board, .startInRound = true});
+  gamesim::Game game(gamesim::GameSetup{.fixedBoards = {board}, .startInRound = true});
   game.start();
   ReportDesktop sim;
   setUpRound(sim, game);
