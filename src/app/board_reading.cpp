@@ -1,7 +1,5 @@
 #include "app/board_reading.h"
 
-#include <map>
-
 #include "app/conversions.h"
 #include "texts.h"
 
@@ -22,13 +20,18 @@ bool isOneColour(const Image& picture) {
 
 }  // namespace
 
-std::string boardReadingHint(const Image& picture, const Board& board) {
-  if (isOneColour(picture)) return std::string(texts::kHintBlankCapture);
+std::map<TileType, std::int32_t> tileCounts(const Board& board) {
   std::map<TileType, std::int32_t> counts;
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     const TileType type = board.cell(index).type;
     if (type != 0) ++counts[type];
   }
+  return counts;
+}
+
+std::string boardReadingHint(const Image& picture, const Board& board) {
+  if (isOneColour(picture)) return std::string(texts::kHintBlankCapture);
+  const std::map<TileType, std::int32_t> counts = tileCounts(board);
   if (counts.empty()) return std::string(texts::kHintNoTiles);
   std::int32_t oddKinds = 0;
   for (const auto& [type, count] : counts) oddKinds += count % 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "board/board.h"
@@ -14,5 +16,8 @@ namespace pairlink {
 // selected or covered). Returns what to tell the user then, or an empty text
 // for a board that reads soundly.
 std::string boardReadingHint(const Image& picture, const Board& board);
+
+// How many cells hold each kind of tile; empty cells are not counted.
+std::map<TileType, std::int32_t> tileCounts(const Board& board);
 
 }  // namespace pairlink

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/board_reading.h"
 #include "app/startup.h"
 #include "board/classify.h"
 #include "input/game_process.h"
@@ -154,16 +155,9 @@ void addClassification(const Board& board, const Image& capture, Lines& lines) {
                 ? "empty / 空"
                 : std::to_string(capture.width()) + " x " + std::to_string(capture.height()));
   lines.add("game screen", "游戏画面", screenText(capture));
-  std::map<TileType, std::int32_t> counts;
-  std::int32_t empty = 0;
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    const TileType type = board.cell(index).type;
-    if (type == 0) {
-      ++empty;
-    } else {
-      ++counts[type];
-    }
-  }
+  const std::map<TileType, std::int32_t> counts = tileCounts(board);
+  std::int32_t empty = Board::kCellCount;
+  for (const auto& [type, count] : counts) empty -= count;
   lines.add("tile kinds", "图块种类数", std::to_string(counts.size()));
   std::string odd;
   for (const auto& [type, count] : counts) {
