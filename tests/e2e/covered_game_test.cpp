@@ -32,6 +32,10 @@ class CoveredGame : public Scenario {
   bool waitForStatus(const std::string& text, DWORD limitMs) const {
     return waitUntil([&] { return status() == text; }, limitMs);
   }
+  // Clicking stops once the board of `rows` rows of side-by-side pairs is
+  // cleared: every pair since `mark` in order, each with its two presses and
+  // no other press on the desktop, and no pause left in the status bar.
+  void expectClearedInOrder(std::size_t mark, int rows) const;
   void showGame(int command) const {
     ShowWindow(sim->window(), command);
     EXPECT_EQ(IsIconic(sim->window()) != FALSE, command == SW_MINIMIZE);
@@ -83,6 +87,16 @@ std::vector<std::string> sideBySideRemovals(int rows) {
     }
   }
   return removals;
+}
+
+void CoveredGame::expectClearedInOrder(std::size_t mark, int rows) const {
+  ASSERT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
+  EXPECT_EQ(status(), kStatusContact);
+  const Play play = playSince(mark);
+  EXPECT_EQ(play.removals, sideBySideRemovals(rows));
+  EXPECT_EQ(play.presses.size(), 2 * play.removals.size());
+  EXPECT_TRUE(play.over) << "the game's board did not empty";
+  EXPECT_EQ(clicks->presses().size(), play.presses.size());
 }
 
 // What a window received besides the focus coming and going: its button
@@ -137,13 +151,7 @@ TEST_F(CoveredGame, NoClickReachesAWindowOverTheBoardAndClickingGoesOnOnceItHasM
   // Moved below the game, it covers nothing: the same ticks clear the rest.
   SetWindowPos(cover.hwnd(), nullptr, rowStart.x - 20, sim->rect().bottom + 8, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ASSERT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
-  EXPECT_EQ(status(), kStatusContact);
-  const Play play = playSince(mark);
-  EXPECT_EQ(play.removals, sideBySideRemovals(3));
-  EXPECT_EQ(play.presses.size(), 2 * play.removals.size());
-  EXPECT_TRUE(play.over) << "the game's board did not empty";
-  EXPECT_EQ(clicks->presses().size(), play.presses.size());
+  expectClearedInOrder(mark, 3);
   EXPECT_EQ(pressesAndKeys(cover), std::vector<ThreadWindow::Received>{});
 }
 
@@ -182,13 +190,7 @@ TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsB
   showGame(SW_RESTORE);
 
   // The board was read right: every pair in order, and nothing else.
-  ASSERT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
-  EXPECT_EQ(status(), kStatusContact);
-  const Play play = playSince(mark);
-  EXPECT_EQ(play.removals, sideBySideRemovals(2));
-  EXPECT_EQ(play.presses.size(), 2 * play.removals.size());
-  EXPECT_TRUE(play.over) << "the game's board did not empty";
-  EXPECT_EQ(clicks->presses().size(), play.presses.size());
+  expectClearedInOrder(mark, 2);
   EXPECT_EQ(pressesAndKeys(clampedArea), std::vector<ThreadWindow::Received>{});
 }
 
