@@ -109,6 +109,14 @@ inline constexpr std::string_view kStatusGameCovered =
     "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xB1\xBB\xD5\xDA\xB5\xB2";
 // the status bar while click ticks are skipped because the game is minimized
 inline constexpr std::string_view kStatusGameMinimized = kTitleGameMinimized;
+// the status bar while clicks are skipped because a tile's point lies on no
+// screen: 游戏窗口超出屏幕
+inline constexpr std::string_view kStatusGameOffScreen =
+    "\xD3\xCE\xCF\xB7\xB4\xB0\xBF\xDA\xB3\xAC\xB3\xF6\xC6\xC1\xC4\xBB";
+// the status bar while clicks are skipped because the user holds a mouse button
+// or drags a window: 请松开鼠标按键
+inline constexpr std::string_view kStatusMouseButtonHeld =
+    "\xC7\xEB\xCB\xC9\xBF\xAA\xCA\xF3\xB1\xEA\xB0\xB4\xBC\xFC";
 // the status bar when F4 read a picture of the game in one colour: 游戏画面截取为空白
 inline constexpr std::string_view kHintBlankCapture =
     "\xD3\xCE\xCF\xB7\xBB\xAD\xC3\xE6\xBD\xD8\xC8\xA1\xCE\xAA\xBF\xD5\xB0\xD7";

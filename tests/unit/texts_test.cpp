@@ -74,6 +74,8 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kTitleGameMinimized, u8"游戏窗口已最小化"},
       {texts::kStatusGameElevated, u8"游戏以管理员身份运行，请以管理员身份运行本工具"},
       {texts::kStatusGameCovered, u8"游戏窗口被遮挡"},
+      {texts::kStatusGameOffScreen, u8"游戏窗口超出屏幕"},
+      {texts::kStatusMouseButtonHeld, u8"请松开鼠标按键"},
       {texts::kStatusSeparator, u8"；"},
       {texts::kHintBlankCapture, u8"游戏画面截取为空白"},
       {texts::kHintNoTiles, u8"画面中没有找到图块：游戏未开局，或显示缩放不是 100%？"},
