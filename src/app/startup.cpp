@@ -32,7 +32,20 @@ void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
   if (state.hotkeyId == 0) panel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
 }
 
+bool handOverToRunningProgram(Desktop& desktop) {
+  // When the system cannot say, a panel of our own is better than none.
+  if (desktop.claimName(kSessionName) != false) return false;
+  // None while the other program is still opening its panel or closing it:
+  // there is nothing to show then.
+  const WindowHandle panel = desktop.findWindowByClass(kPanelClassName);
+  if (panel == 0) return true;
+  if (desktop.isMinimized(panel)) desktop.restoreWindow(panel);
+  desktop.bringToFront(panel);
+  return true;
+}
+
 int runProgram(Desktop& desktop, PanelWidgets& widgets) {
+  if (handOverToRunningProgram(desktop)) return 0;
   AppState state;
   PanelHandlers handlers(desktop, state, widgets);
   HotkeyRegistrar hotkeys;

@@ -10,6 +10,12 @@
 
 namespace pairlink {
 
+// How a second start in the user's session finds the program that runs
+// already: the name that program holds, and its panel's window class, which
+// tools outside the program look for too.
+inline constexpr std::string_view kSessionName = "Local\\PairlinkPanel";
+inline constexpr const char* kPanelClassName = "PairlinkPanel";
+
 // Shows a message box, closed after `timeoutMs` when that is above 0, and
 // returns its result minus 1 (0 for OK). The caption is "信息" when none is given.
 std::int32_t showTimedNotice(Desktop& desktop, std::string_view text, std::uint32_t style = 0,
@@ -36,9 +42,13 @@ class HotkeyRegistrar {
 void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
                      HotkeyRegistrar& hotkeys);
 
+// One program per user session: when another start holds the session's name,
+// brings its panel to the front, restored if minimized, and answers true.
+bool handOverToRunningProgram(Desktop& desktop);
+
 // The program on the window's thread: the shared state, the panel with its
 // watchdog ticking, the notice, F4 and the message loop until the panel is
-// closed. Returns 0.
+// closed. Returns 0, at once when another start runs in the session.
 int runProgram(Desktop& desktop, PanelWidgets& widgets);
 
 }  // namespace pairlink

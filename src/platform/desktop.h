@@ -184,6 +184,19 @@ class Desktop {
   // as it is, through no shell; false when it cannot be started.
   virtual bool startSystemProgram(std::string_view exeName, std::string_view commandLine) = 0;
 
+  // One program per user session.
+  // Claims the system-wide object name `name` (one that starts with "Local\\"
+  // lies in the user's session) for as long as this desktop lives: true when
+  // it is now ours, false when another claim holds it, nothing when the
+  // system refuses to say.
+  virtual std::optional<bool> claimName(std::string_view name) = 0;
+  // A top-level window of this class, 0 if none.
+  virtual WindowHandle findWindowByClass(std::string_view className) = 0;
+  // Shows a minimized window at its place again.
+  virtual void restoreWindow(WindowHandle window) = 0;
+  // Makes the window the one in front, which takes the user's input.
+  virtual void bringToFront(WindowHandle window) = 0;
+
   // Starts a thread running `body`; 0 when it could not be started.
   virtual ThreadHandle startThread(std::function<void()> body) = 0;
   // Waits until the thread has ended and forgets it. Meanwhile messages sent

@@ -137,4 +137,29 @@ std::optional<bool> SimDesktop::isProcessElevated(std::int32_t processId) {
   return known == elevation_.end() ? std::optional<bool>(false) : known->second;
 }
 
+std::optional<bool> SimDesktop::claimName(std::string_view name) {
+  if (nameClaimsRefused_) return std::nullopt;
+  if (std::ranges::find(namesElsewhere_, name) != namesElsewhere_.end() ||
+      std::ranges::find(claimedNames_, name) != claimedNames_.end()) {
+    return false;
+  }
+  claimedNames_.emplace_back(name);
+  return true;
+}
+
+WindowHandle SimDesktop::findWindowByClass(std::string_view className) {
+  for (const Window& w : windows_) {
+    if (w.alive && w.className == className) return w.handle;
+  }
+  return 0;
+}
+
+void SimDesktop::restoreWindow(WindowHandle handle) {
+  if (Window* w = find(handle)) w->minimized = false;
+}
+
+void SimDesktop::bringToFront(WindowHandle handle) {
+  if (find(handle)) foreground_ = handle;
+}
+
 }  // namespace pairlink

@@ -53,6 +53,8 @@ class SimDesktop : public Desktop {
     bool minimized = false;
     // Topmost windows lie above all others.
     bool topmost = false;
+    // The window class, which tools outside the program look for.
+    std::string className;
   };
 
   // A message box as it was shown, and when it closed.
@@ -178,6 +180,18 @@ class SimDesktop : public Desktop {
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
   const std::vector<StartedProgram>& startedPrograms() const { return startedPrograms_; }
 
+  // One program per user session: names claimed in the session, and the
+  // window in front.
+  // Another process holds the name, as a program that runs already does.
+  void holdNameElsewhere(std::string name) { namesElsewhere_.push_back(std::move(name)); }
+  // The system refuses to say whether a name is held.
+  void refuseNameClaims() { nameClaimsRefused_ = true; }
+  std::optional<bool> claimName(std::string_view name) override;
+  WindowHandle findWindowByClass(std::string_view className) override;
+  void restoreWindow(WindowHandle window) override;
+  void bringToFront(WindowHandle window) override;
+  WindowHandle foregroundWindow() const { return foreground_; }
+
   // Threads. The thread that made the desktop is the window's thread: the
   // clock's queue is its message queue, and nothing is ever posted to another
   // thread, whose waits so dispatch nothing. A started thread is a real
@@ -262,6 +276,11 @@ class SimDesktop : public Desktop {
   std::vector<std::string> unwritableFolders_;
   std::map<std::string, std::vector<std::uint8_t>> files_;
   std::vector<StartedProgram> startedPrograms_;
+
+  std::vector<std::string> claimedNames_;
+  std::vector<std::string> namesElsewhere_;
+  bool nameClaimsRefused_ = false;
+  WindowHandle foreground_ = 0;
 
   std::mutex mutex_;
   std::condition_variable turn_;

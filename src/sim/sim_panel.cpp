@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/panel_layout.h"
+#include "app/startup.h"
 
 namespace pairlink {
 
@@ -11,6 +12,7 @@ void SimPanel::open(PanelEvents& events) {
   window_ = desktop_.openWindow("", kPanelRect);
   desktop_.window(window_).onHotkey = [this](std::int32_t id) { events_->onHotkey(id, 0); };
   desktop_.window(window_).topmost = true;
+  desktop_.window(window_).className = kPanelClassName;
   for (const WidgetLayout& widget : kPanelLayout) {
     if (!widget.control) continue;
     ControlState& control = state(*widget.control);

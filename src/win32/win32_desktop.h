@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/desktop.h"
 
 namespace pairlink {
@@ -60,12 +62,20 @@ class Win32Desktop : public Desktop {
   bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
 
+  // One program per user session (win32_instance.cpp).
+  std::optional<bool> claimName(std::string_view name) override;
+  WindowHandle findWindowByClass(std::string_view className) override;
+  void restoreWindow(WindowHandle window) override;
+  void bringToFront(WindowHandle window) override;
+
   // Threads (win32_threads.cpp).
   ThreadHandle startThread(std::function<void()> body) override;
   void joinThread(ThreadHandle thread) override;
   void endWaits() override;
 
  private:
+  // The named objects claimed, closed with the desktop.
+  std::vector<void*> claimedNames_;
   // A manual-reset event, set once the program is closing; every timer wait
   // wakes for it. A void* rather than HANDLE keeps <windows.h> out of here.
   void* waitsEnded_;

@@ -10,13 +10,14 @@
 
 #include "app/panel_layout.h"
 #include "app/panel_widgets.h"
+#include "app/startup.h"
 
 namespace pairlink {
 
-// How tools outside the program find the panel and its controls: the window
-// class, and each control's id, the first id plus its row in kPanelLayout.
-// The ids stay clear of IDOK and IDCANCEL, which Enter and Escape send.
-inline constexpr const char* kPanelClassName = "PairlinkPanel";
+// How tools outside the program find the panel's controls (the panel itself
+// by kPanelClassName): each control's id, the first id plus its row in
+// kPanelLayout. The ids stay clear of IDOK and IDCANCEL, which Enter and
+// Escape send.
 inline constexpr int kFirstControlId = 100;
 inline constexpr int kStatusBarId = kFirstControlId + static_cast<int>(std::size(kPanelLayout));
 

@@ -22,6 +22,7 @@ Win32Desktop::Win32Desktop() : waitsEnded_(CreateEventA(nullptr, TRUE, FALSE, nu
 
 Win32Desktop::~Win32Desktop() {
   if (waitsEnded_) CloseHandle(waitsEnded_);
+  for (void* claim : claimedNames_) CloseHandle(claim);
 }
 
 ThreadHandle Win32Desktop::startThread(std::function<void()> body) {

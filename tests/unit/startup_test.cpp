@@ -80,5 +80,70 @@ TEST(RunProgram, SaysInTheStatusBarWhenF4IsTaken) {
   EXPECT_TRUE(widgets.titles().empty());
 }
 
+// A second start while the program runs: it opens no panel, shows no notice,
+// registers no hotkey and ends with 0 at once, having brought the running
+// panel to the front, restored if the user had minimized it.
+TEST(RunProgram, ASecondStartBringsTheRunningPanelToTheFrontAndEnds) {
+  for (const bool minimized : {false, true}) {
+    SCOPED_TRACE(minimized ? "the running panel minimized" : "the running panel shown");
+    SimDesktop desktop;
+    SimPanel first(desktop);
+    SimPanel second(desktop);
+    const WindowHandle inFront = desktop.openWindow("another program", {400, 300, 600, 400});
+    desktop.bringToFront(inFront);
+    int secondResult = -1;
+    SimTime secondEndedAt = 0;
+    desktop.clock().post(simMs(3000), [&] {
+      desktop.window(first.window()).minimized = minimized;
+      secondResult = runProgram(desktop, second);
+      secondEndedAt = desktop.clock().now();
+    });
+    // A second start that ran a panel of its own would wait for it to close.
+    desktop.clock().post(simMs(3500), [&] {
+      if (second.window() != 0) second.close();
+    });
+    desktop.clock().post(simMs(4000), [&] { first.close(); });
+
+    EXPECT_EQ(runProgram(desktop, first), 0);
+
+    EXPECT_EQ(secondResult, 0);
+    EXPECT_EQ(secondEndedAt, simMs(3000));
+    EXPECT_EQ(second.window(), 0u) << "the second start opened a panel";
+    EXPECT_EQ(desktop.foregroundWindow(), first.window());
+    EXPECT_FALSE(desktop.window(first.window()).minimized);
+    // The first start's notice and hotkey only, and no input at all.
+    EXPECT_EQ(desktop.messageBoxes().size(), 1u);
+    EXPECT_EQ(desktop.registeredHotkeys(),
+              (std::vector<std::pair<WindowHandle, std::int32_t>>{{first.window(), 33001}}));
+    EXPECT_EQ(desktop.events(), std::vector<SimEvent>{});
+  }
+}
+
+// Whether a start runs its own panel follows from what the claim of the
+// session's name answers; held elsewhere with no panel to show (the other
+// program still opening it), the start ends all the same.
+TEST(RunProgram, RunsItsOwnPanelUnlessAnotherStartHoldsTheSessionsName) {
+  enum class Claim { free, heldElsewhere, refused };
+  const struct {
+    Claim claim;
+    bool runs;
+  } cases[] = {{Claim::free, true}, {Claim::heldElsewhere, false}, {Claim::refused, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.claim));
+    SimDesktop desktop;
+    if (c.claim == Claim::heldElsewhere) desktop.holdNameElsewhere(std::string(kSessionName));
+    if (c.claim == Claim::refused) desktop.refuseNameClaims();
+    SimPanel widgets(desktop);
+    desktop.clock().post(simMs(3000), [&] { widgets.close(); });
+
+    EXPECT_EQ(runProgram(desktop, widgets), 0);
+
+    EXPECT_EQ(widgets.window() != 0, c.runs);
+    EXPECT_EQ(desktop.messageBoxes().size(), c.runs ? 1u : 0u);
+    EXPECT_EQ(desktop.clock().now(), c.runs ? simMs(3000) : 0);
+    EXPECT_EQ(desktop.foregroundWindow(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace pairlink
