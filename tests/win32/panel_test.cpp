@@ -13,10 +13,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/startup.h"
 #include "injected_keys.h"
 #include "panel_process.h"
 #include "remote_buffer.h"
 #include "texts.h"
+#include "thread_window.h"
 #include "version.h"
 
 namespace pairlink::testing {
@@ -300,6 +302,94 @@ TEST(Panel, ClosingThePanelEndsTheProgramWithExitCodeZero) {
       ASSERT_TRUE(program.waitForNoticeToClose());
     }
     EXPECT_EQ(program.close(), 0u);
+  }
+}
+
+BOOL CALLBACK addIfPanel(HWND window, LPARAM panels) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, kPanelClassName) == 0)
+    reinterpret_cast<std::vector<HWND>*>(panels)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> panelsOnTheDesktop() {
+  std::vector<HWND> panels;
+  EnumWindows(addIfPanel, reinterpret_cast<LPARAM>(&panels));
+  return panels;
+}
+
+struct VisibleWindowSearch {
+  DWORD processId;
+  bool found;
+};
+
+BOOL CALLBACK findVisibleWindow(HWND window, LPARAM search) {
+  auto* s = reinterpret_cast<VisibleWindowSearch*>(search);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == s->processId && IsWindowVisible(window)) s->found = true;
+  return TRUE;
+}
+
+// What a second pairlink.exe did, run to its end.
+struct SecondStart {
+  // STILL_ACTIVE when it had not ended after 15 s.
+  DWORD exitCode = STILL_ACTIVE;
+  // A panel, a notice or any other window of its own, seen while it ran.
+  bool showedAWindow = false;
+};
+
+SecondStart startASecondTime() {
+  SecondStart seen;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::string commandLine = "\"" + programPath() + "\"";
+  if (!CreateProcessA(programPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process)) {
+    ADD_FAILURE() << "cannot start " << programPath() << ", error " << GetLastError();
+    return seen;
+  }
+  const DWORD started = GetTickCount();
+  while (WaitForSingleObject(process.hProcess, 5) == WAIT_TIMEOUT &&
+         GetTickCount() - started < 15000) {
+    VisibleWindowSearch search{process.dwProcessId, false};
+    EnumWindows(findVisibleWindow, reinterpret_cast<LPARAM>(&search));
+    seen.showedAWindow = seen.showedAWindow || search.found;
+  }
+  GetExitCodeProcess(process.hProcess, &seen.exitCode);
+  if (seen.exitCode == STILL_ACTIVE) {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return seen;
+}
+
+// A second start finds the running program, brings its panel in front of the
+// window that was there, restored when the user had minimized it, and ends
+// with 0 without a window of its own; the first panel is the only one.
+TEST(Panel, ASecondStartBringsTheRunningPanelToTheFrontAndEndsWithZero) {
+  PanelProcess first;
+  ASSERT_TRUE(first.waitForNoticeToClose());
+  for (const bool minimized : {false, true}) {
+    SCOPED_TRACE(minimized ? "the panel minimized" : "the panel behind another window");
+    const ThreadWindow inFront({400, 300, 700, 500});
+    SetForegroundWindow(inFront.hwnd());
+    ASSERT_EQ(GetForegroundWindow(), inFront.hwnd());
+    if (minimized) {
+      ShowWindow(first.panel(), SW_MINIMIZE);
+      ASSERT_TRUE(IsIconic(first.panel()));
+    }
+
+    const SecondStart second = startASecondTime();
+    EXPECT_EQ(second.exitCode, 0u);
+    EXPECT_FALSE(second.showedAWindow);
+    EXPECT_EQ(panelsOnTheDesktop(), std::vector<HWND>{first.panel()});
+    EXPECT_FALSE(IsIconic(first.panel()));
+    EXPECT_EQ(GetForegroundWindow(), first.panel());
   }
 }
 
