@@ -22,15 +22,18 @@ const char* const kUsage =
     "  --pause MS               pause after a cleared board before the next ready\n"
     "                           screen (default 3000)\n"
     "  --round                  begin with the first round under way\n"
+    "  --between RRGGBB         the ready and round-over screens show this colour\n"
+    "                           where the board stands (default: the colour of a\n"
+    "                           round's empty cells)\n"
     "  --help                   show this text\n"
     "Posting the window message WM_APP + 1 (0x8001) writes the board to the log.\n";
 
 namespace {
 
 template <typename Number>
-std::optional<Number> number(std::string_view text, Number low, Number high) {
+std::optional<Number> number(std::string_view text, Number low, Number high, int base = 10) {
   Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
     return std::nullopt;
   }
@@ -106,6 +109,15 @@ std::variant<Options, std::string> parseOptions(const std::vector<std::string_vi
       error = intValue(option, 1, kMaxKind, options.kinds);
     } else if (option == "--pause") {
       error = intValue(option, 0, kAny, options.pauseMs);
+    } else if (option == "--between") {
+      const std::optional<std::string_view> text = reader.value();
+      const std::optional<std::uint32_t> colour =
+          text && text->size() == 6 ? number<std::uint32_t>(*text, 0, 0xFFFFFF, 16) : std::nullopt;
+      if (colour) {
+        options.betweenRoundsColour = *colour;
+      } else {
+        error = "--between wants a colour as six hexadecimal digits, RRGGBB";
+      }
     } else if (option == "--round") {
       options.startInRound = true;
     } else if (option == "--help") {

@@ -23,6 +23,8 @@ struct Options {
   std::int32_t kinds = 36;
   std::int32_t pauseMs = 3000;
   bool startInRound = false;
+  // What the ready and round-over screens show where the board stands.
+  std::optional<std::uint32_t> betweenRoundsColour;
   bool help = false;
 };
 

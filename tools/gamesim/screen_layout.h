@@ -34,6 +34,12 @@ constexpr PixelRect tileRect(CellPos cell) {
           kTileHeight};
 }
 
+// From the first tile's top-left corner to the last tile's bottom-right one.
+inline constexpr PixelRect kBoardArea{
+    tileRect({1, 1}).x, tileRect({1, 1}).y,
+    tileRect({Board::kColumns, Board::kRows}).x + kTileWidth - tileRect({1, 1}).x,
+    tileRect({Board::kColumns, Board::kRows}).y + kTileHeight - tileRect({1, 1}).y};
+
 // The cell whose tile contains the point; none for the gaps between tiles and
 // everything off the grid.
 std::optional<CellPos> cellAt(Point picturePoint);

@@ -58,8 +58,12 @@ void drawRound(const Game& game, Canvas& canvas) {
 
 }  // namespace
 
-void renderScreen(const Game& game, Canvas& canvas) {
+void renderScreen(const Game& game, Canvas& canvas,
+                  std::optional<std::uint32_t> betweenRoundsColour) {
   canvas.fill({0, 0, canvas.width(), canvas.height()}, kBackgroundColour);
+  if (betweenRoundsColour && game.screen() != Screen::Round) {
+    canvas.fill(kBoardArea, *betweenRoundsColour);
+  }
   switch (game.screen()) {
     case Screen::Ready:
       drawReadyScreen(canvas);

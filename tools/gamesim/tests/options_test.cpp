@@ -18,11 +18,13 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_TRUE(d.boardPaths.empty());
   EXPECT_EQ(d.pauseMs, 3000);
   EXPECT_FALSE(d.startInRound);
+  EXPECT_EQ(d.betweenRoundsColour, std::nullopt);
 
   const auto parsed = parseOptions(
       Args{"--rect", "-10",        "20",      "800",     "650",     "--log",   "C:\\t\\g.log",
            "--seed", "4294967295", "--board", "b.txt",   "--board", "c.txt",   "--tiles",
-           "208",    "--kinds",    "999",     "--pause", "0",       "--round", "--help"});
+           "208",    "--kinds",    "999",     "--pause", "0",       "--round", "--between",
+           "a0B1c2", "--help"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
   const Options& o = std::get<Options>(parsed);
   EXPECT_EQ((std::vector<std::int32_t>{o.left, o.top, o.width, o.height}),
@@ -34,6 +36,7 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_EQ(o.kinds, 999);
   EXPECT_EQ(o.pauseMs, 0);
   EXPECT_TRUE(o.startInRound);
+  EXPECT_EQ(o.betweenRoundsColour, 0xA0B1C2u);
   EXPECT_TRUE(o.help);
 }
 
@@ -54,6 +57,10 @@ TEST(Options, SaysWhatIsWrong) {
       {{"--tiles", "210"}, "--tiles wants a whole number from 2 to 208"},
       {{"--kinds", "0"}, "--kinds wants a whole number from 1 to 999"},
       {{"--pause", "1.5"}, "--pause wants a whole number from 0 to 1073741824"},
+      {{"--between"}, "--between wants a colour as six hexadecimal digits, RRGGBB"},
+      {{"--between", "12345"}, "--between wants a colour as six hexadecimal digits, RRGGBB"},
+      {{"--between", "12345g"}, "--between wants a colour as six hexadecimal digits, RRGGBB"},
+      {{"--between", "-12345"}, "--between wants a colour as six hexadecimal digits, RRGGBB"},
       {{"--colour"}, "unknown option --colour"},
   };
   for (const Case& c : cases) {

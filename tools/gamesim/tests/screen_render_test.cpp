@@ -76,6 +76,46 @@ TEST(ScreenRender, EachScreenShowsItsOwnReferencesOnly) {
   EXPECT_EQ(round.rgbAt(round2.x + 5, round2.y + 3), kRoundReference2.rgbAt(5, 3));
 }
 
+// Asked for, the screens between rounds show one colour of their own where
+// the board stands, the round-over plate still over it; a round does not.
+TEST(ScreenRender, BetweenRoundsTheBoardsAreaShowsTheColourAskedFor) {
+  constexpr std::uint32_t kBetween = 0x6080A0;
+  GameSetup setup;
+  setup.fixedBoards = {boardFromPicture("ab\n\n...c")};
+  Game game(setup);
+  game.start();
+  const auto render = [&](const Game& g) {
+    Canvas canvas(kDefaultWidth, kDefaultHeight);
+    renderScreen(g, canvas, kBetween);
+    return canvas;
+  };
+  const Canvas ready = render(game);
+  game.press(centreOf(kReadyButton));
+  const Canvas round = render(game);
+  Game over(GameSetup{.fixedBoards = {Board{}}, .startInRound = true});
+  over.start();
+  const Canvas roundOver = render(over);
+
+  const auto showsBetween = [&](const Canvas& canvas, Point p) {
+    return canvas.rgbAt(p.x, p.y) == kBetween;
+  };
+  const PixelRect a = kBoardArea;
+  const Point corners[] = {
+      {a.x, a.y}, {a.x + a.width - 1, a.y}, {a.x, a.y + a.height - 1}, {a.x + 30, a.y + 34}};
+  for (const Point p : corners) {
+    EXPECT_TRUE(showsBetween(ready, p)) << p.x << "," << p.y;
+    EXPECT_TRUE(showsBetween(roundOver, p)) << p.x << "," << p.y;
+    EXPECT_FALSE(showsBetween(round, p)) << p.x << "," << p.y;
+  }
+  for (const Point p : {Point{a.x - 1, a.y}, Point{a.x, a.y + a.height}}) {
+    EXPECT_EQ(ready.rgbAt(p.x, p.y), kBackgroundColour) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(roundOver.rgbAt(kRoundOverPlate.x, kRoundOverPlate.y), kRoundOverColour);
+  EXPECT_TRUE(shows(ready, kReadyReference1));
+  EXPECT_TRUE(tileShows(round, {4, 3}, 'c'));
+  EXPECT_TRUE(tileShows(round, {1, 3}, 0));
+}
+
 TEST(ScreenRender, TheReadyButtonHoldsTheFirstReadyPictureAsTheGameStoresIt) {
   // The game keeps this picture as a 4 x 3 BMP: its pixel bytes, bottom row
   // first, each pixel blue, green, red. The canvas holds the same rows top

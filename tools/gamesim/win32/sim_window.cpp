@@ -46,7 +46,10 @@ bool roundEnded(const std::vector<GameEvent>& events) {
 }  // namespace
 
 SimWindow::SimWindow(Game& game, LogFile& log, const Options& options)
-    : game_(game), log_(log), pauseMs_(static_cast<UINT>(options.pauseMs)) {
+    : game_(game),
+      log_(log),
+      pauseMs_(static_cast<UINT>(options.pauseMs)),
+      betweenRoundsColour_(options.betweenRoundsColour) {
   registerClass();
   const std::string title(gamesim::kWindowTitle);
   hwnd_ = CreateWindowExA(0, kClassName, title.c_str(),
@@ -142,7 +145,7 @@ void SimWindow::onPress(POINT client) {
 
 void SimWindow::apply(const std::vector<GameEvent>& events,
                       const std::vector<std::string>& before) {
-  renderScreen(game_, canvas_);
+  renderScreen(game_, canvas_, betweenRoundsColour_);
   GdiFlush();
   std::memcpy(
       pictureBits_, canvas_.bytes(),

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "canvas.h"
@@ -40,6 +42,7 @@ class SimWindow {
   Game& game_;
   LogFile& log_;
   UINT pauseMs_;
+  std::optional<std::uint32_t> betweenRoundsColour_;
   HWND hwnd_ = nullptr;
   RECT windowRect_{};
   Canvas canvas_{0, 0};
