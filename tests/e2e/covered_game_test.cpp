@@ -1,7 +1,7 @@
 // Clicks and keys that go only to the game: another program's window over the
-// board, the game minimized, and the program's own F4 while the user holds Alt.
-// Windows of the test's own stand for the other programs and record what they
-// receive.
+// board, the game minimized, the program's own F4 while the user holds Alt,
+// and no click while the user holds a mouse button. Windows of the test's own
+// stand for the other programs and record what they receive.
 #include <algorithm>
 
 #include "injected_input.h"
@@ -20,6 +20,7 @@ using testing::waitUntil;
 const std::string kStatusCovered(texts::kStatusGameCovered);
 const std::string kStatusMinimized(texts::kStatusGameMinimized);
 const std::string kStatusContact(texts::kStatusContact);
+const std::string kStatusButtonHeld(texts::kStatusMouseButtonHeld);
 
 // Where the pointer waits while the test's windows appear: away from the
 // panel, the game and wherever a minimized game's clicks would land. A window
@@ -128,6 +129,20 @@ class HeldAlt {
   }
 };
 
+// The left button pressed at a point and held down from outside, as a user's
+// mouse holds it (dragging a window, selecting text), until the end of the
+// scope. The driver's mark keeps it out of the click recorder.
+class HeldLeftButton {
+ public:
+  explicit HeldLeftButton(POINT at) {
+    SetCursorPos(at.x, at.y);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, kDriverMark);
+  }
+  ~HeldLeftButton() { mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, kDriverMark); }
+  HeldLeftButton(const HeldLeftButton&) = delete;
+  HeldLeftButton& operator=(const HeldLeftButton&) = delete;
+};
+
 TEST_F(CoveredGame, NoClickReachesAWindowOverTheBoardAndClickingGoesOnOnceItHasMoved) {
   start({"--board", sideBySidePairs(3), "--round"});
   panel->setChecked(Control::stopWhenClearedCheck, true);
@@ -192,6 +207,36 @@ TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsB
   // The board was read right: every pair in order, and nothing else.
   expectClearedInOrder(mark, 2);
   EXPECT_EQ(pressesAndKeys(clampedArea), std::vector<ThreadWindow::Received>{});
+}
+
+TEST_F(CoveredGame, NoPressWhileAMouseButtonIsHeldAndClickingGoesOnOnceItIsReleased) {
+  start({"--board", sideBySidePairs(3), "--round"});
+  panel->setChecked(Control::stopWhenClearedCheck, true);
+  panel->typeMilliseconds("300");
+  // Where the held button goes down: a window of another program, off the game.
+  const ThreadWindow elsewhere({20, 300, 300, 500});
+  const std::size_t mark = logMark();
+  ASSERT_TRUE(panel->pressF4Until(kStarted));
+  ASSERT_TRUE(waitForRemovals(mark, 2));
+
+  {
+    // Right after a pair, well before the next tick.
+    const HeldLeftButton held({160, 400});
+    const std::size_t pressed = clicks->presses().size();
+    EXPECT_TRUE(waitForStatus(kStatusButtonHeld, 5000)) << "status bar '" << status() << "'";
+    Sleep(1500);
+    EXPECT_EQ(clicks->presses().size(), pressed) << "a press while the button was held";
+    std::vector<std::string> firstTwo = sideBySideRemovals(1);
+    firstTwo.resize(2);
+    EXPECT_EQ(playSince(mark).removals, firstTwo) << "the first two pairs, and no more";
+    EXPECT_EQ(panel->title(), kStarted);
+    EXPECT_EQ(status(), kStatusButtonHeld);
+  }
+
+  // Released, the same ticks clear the board: every pair in order, and nothing else.
+  expectClearedInOrder(mark, 3);
+  EXPECT_EQ(pressesAndKeys(elsewhere), (std::vector<ThreadWindow::Received>{{WM_LBUTTONDOWN, 0}}))
+      << "the held button's own press, and no other";
 }
 
 TEST_F(CoveredGame, KeepAliveRestartsClickingWhileAltIsHeldWithNoF4ToTheWindowInFront) {

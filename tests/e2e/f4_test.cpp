@@ -1,7 +1,10 @@
 // F4 and the speed controls, played against the simulator: the clicks, their
-// order and places, their pace, the keep-alive, and a game window that moves.
+// order and places, their pace, the keep-alive, a game window that moves, and
+// F4 between rounds.
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 
 #include "figures.h"
 #include "injected_input.h"
@@ -45,6 +48,28 @@ const CellPair kSevenPairsInOrder[] = {
     {{11, 3}, {11, 9}}, {{1, 4}, {7, 7}}, {{3, 4}, {3, 6}},
 };
 
+// The presses of the pairs, each "X,Y cell=C,R" at the tool's click point.
+std::vector<std::string> expectedPresses(const Simulator& sim, std::span<const CellPair> pairs) {
+  std::vector<std::string> presses;
+  for (const CellPair& pair : pairs) {
+    for (const CellPos cell : {pair.first, pair.second}) {
+      const POINT at = sim.tilePoint(cell);
+      presses.push_back(std::to_string(at.x) + "," + std::to_string(at.y) +
+                        " cell=" + std::to_string(cell.column) + "," + std::to_string(cell.row));
+    }
+  }
+  return presses;
+}
+
+std::vector<std::string> pressTexts(const Play& play) {
+  std::vector<std::string> presses;
+  for (const PressLine& press : play.presses) {
+    presses.push_back(std::to_string(press.screen.x) + "," + std::to_string(press.screen.y) +
+                      " cell=" + press.cell);
+  }
+  return presses;
+}
+
 TEST_F(F4, ClearsABoardWithExactlyTheExpectedClicksThenStops) {
   start({"--board", boardFile(kSevenPairs), "--round"});
   panel->setChecked(Control::stopWhenClearedCheck, true);
@@ -55,22 +80,11 @@ TEST_F(F4, ClearsABoardWithExactlyTheExpectedClicksThenStops) {
   ASSERT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
 
   const Play play = playSince(mark);
-  std::vector<std::string> expectedPresses, presses, expectedRemovals;
-  for (const CellPair& pair : kSevenPairsInOrder) {
-    for (const CellPos cell : {pair.first, pair.second}) {
-      const POINT at = sim->tilePoint(cell);
-      expectedPresses.push_back(std::to_string(at.x) + "," + std::to_string(at.y) + " cell=" +
-                                std::to_string(cell.column) + "," + std::to_string(cell.row));
-    }
-    expectedRemovals.push_back(removalText(pair));
-  }
-  for (const PressLine& press : play.presses) {
-    presses.push_back(std::to_string(press.screen.x) + "," + std::to_string(press.screen.y) +
-                      " cell=" + press.cell);
-  }
-  EXPECT_EQ(presses, expectedPresses);
+  std::vector<std::string> expectedRemovals;
+  for (const CellPair& pair : kSevenPairsInOrder) expectedRemovals.push_back(removalText(pair));
+  EXPECT_EQ(pressTexts(play), expectedPresses(*sim, kSevenPairsInOrder));
   // The desktop saw the same presses, and no other.
-  EXPECT_EQ(clicks->presses().size(), expectedPresses.size());
+  EXPECT_EQ(clicks->presses().size(), play.presses.size());
   EXPECT_EQ(play.removals, expectedRemovals);
   EXPECT_TRUE(play.over) << "the game's board did not empty";
   const Board left = sim->board();
@@ -80,6 +94,41 @@ TEST_F(F4, ClearsABoardWithExactlyTheExpectedClicksThenStops) {
   EXPECT_EQ(titles->titles(), (std::vector<std::string>{"", kStarted, kStopped}));
   EXPECT_TRUE(panel->enabled(Control::millisecondsEdit));
   EXPECT_TRUE(panel->enabled(Control::speedSlider));
+}
+
+// Three pairs whose paths run through empty cells: read as tiles, those cells
+// would wall every pair in.
+constexpr std::string_view kPairsAcrossEmptyCells =
+    "a.a.b.b\n"
+    "c.....c\n";
+const CellPair kPairsAcrossEmptyCellsInOrder[] = {
+    {{1, 1}, {3, 1}}, {{5, 1}, {7, 1}}, {{1, 2}, {7, 2}}};
+
+// The ready screen shows one colour where the board stands, not the look of a
+// round's empty cells: F4 there reads no tile. The round after it is read
+// afresh: its empty cells are empty, whatever that screen showed.
+TEST_F(F4, BetweenRoundsOnAOneColourScreenLeavesTheNextRoundReadRight) {
+  start({"--board", boardFile(kPairsAcrossEmptyCells), "--between", "6080A0"});
+  panel->setChecked(Control::stopWhenClearedCheck, true);
+  panel->typeMilliseconds("150");
+  ASSERT_TRUE(panel->pressF4Until(kStopped)) << "title '" << panel->title() << "'";
+  EXPECT_TRUE(clicks->presses().empty()) << "a press on the ready screen";
+
+  const std::vector<std::string> ready = sim->press(sim->clientPoint(647, 563), true).outcome;
+  ASSERT_NE(std::ranges::find(ready, "screen round"), ready.end()) << "no round began";
+  const std::size_t mark = logMark();
+  ASSERT_TRUE(panel->pressF4Until(kStarted));
+  EXPECT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
+
+  const Play play = playSince(mark);
+  EXPECT_EQ(pressTexts(play), expectedPresses(*sim, kPairsAcrossEmptyCellsInOrder));
+  std::vector<std::string> removals;
+  for (const CellPair& pair : kPairsAcrossEmptyCellsInOrder) removals.push_back(removalText(pair));
+  EXPECT_EQ(play.removals, removals);
+  EXPECT_TRUE(play.over) << "the game's board did not empty";
+  EXPECT_EQ(clicks->presses().size(), play.presses.size());
+  EXPECT_EQ(panel->statusText(1), std::string(texts::kStatusContact))
+      << "the round's good reading leaves no hint standing";
 }
 
 TEST_F(F4, ClicksAPairPerPeriodSetWithTheSliderOrTheEditBox) {

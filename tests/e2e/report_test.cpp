@@ -190,5 +190,26 @@ TEST(Report, FromAFolderThatCannotBeWrittenGoesToTheTemporaryFolder) {
   EXPECT_FALSE(fileBytes(folder.file(kPictureName)).empty());
 }
 
+// A report is for when the running tool does nothing: it runs beside the
+// panel, says that F4 is taken (the panel holds it) and leaves the panel be.
+TEST(Report, BesideARunningPanelStillRunsAndFindsF4Taken) {
+  Simulator sim({"--seed", "11", "--round"});
+  ASSERT_NE(sim.window(), nullptr);
+  testing::PanelProcess panel;
+  ASSERT_TRUE(panel.waitForNoticeToClose());
+  const std::string path = tempFile("report-beside");
+  CreateDirectoryA(path.c_str(), nullptr);
+  {
+    const ReportFolder folder(path);
+    EXPECT_EQ(runInFolder("--report --no-open", path), 0u);
+    const std::vector<std::string> lines = reportLines(folder.file(kTextName));
+    EXPECT_EQ(valueOf(lines, "F4 hotkey"), "taken / 被占用");
+    EXPECT_EQ(valueOf(lines, "game screen"), "round in progress / 游戏进行中");
+  }
+  RemoveDirectoryA(path.c_str());
+  EXPECT_TRUE(IsWindow(panel.panel()));
+  EXPECT_EQ(panel.close(), 0u);
+}
+
 }  // namespace
 }  // namespace pairlink::e2e
