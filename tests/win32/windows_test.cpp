@@ -136,5 +136,19 @@ TEST(Win32Notice, ATimedBoxClosesByItselfNoSoonerThanItsTimeOut) {
   EXPECT_GE(open, std::chrono::milliseconds(2000));
 }
 
+// A claimed name is held for as long as the desktop that claimed it lives,
+// against every other claim, one of the same process included.
+TEST(Win32Session, ANameClaimedIsHeldUntilItsDesktopGoes) {
+  const std::string name = "Local\\PairlinkTest" + std::to_string(GetCurrentProcessId());
+  Win32Desktop later;
+  {
+    Win32Desktop first;
+    EXPECT_EQ(first.claimName(name), true);
+    EXPECT_EQ(later.claimName(name), false);
+    EXPECT_EQ(first.claimName(name), false);
+  }
+  EXPECT_EQ(later.claimName(name), true);
+}
+
 }  // namespace
 }  // namespace pairlink
