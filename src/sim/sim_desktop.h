@@ -191,9 +191,8 @@ class SimDesktop : public Desktop {
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
   const std::vector<StartedProgram>& startedPrograms() const { return startedPrograms_; }
 
-  // One program per user session: names claimed in the session, and the
-  // window in front.
-  // Another process holds the name, as a program that runs already does.
+  // One program per user session: the names claimed, and the window in front.
+  // Another process holds `name`, as a program that runs already does.
   void holdNameElsewhere(std::string name) { namesElsewhere_.push_back(std::move(name)); }
   // The system refuses to say whether a name is held.
   void refuseNameClaims() { nameClaimsRefused_ = true; }

@@ -14,7 +14,9 @@ HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
 std::optional<bool> Win32Desktop::claimName(std::string_view name) {
   const std::string nameZ(name);
-  // A mutex is the smallest named object; nobody ever waits on it.
+  // A mutex is the smallest named object; nobody ever waits on it. Only the
+  // error that the call itself leaves may tell an old name from a new one.
+  SetLastError(ERROR_SUCCESS);
   const HANDLE claim = CreateMutexA(nullptr, FALSE, nameZ.c_str());
   const DWORD error = GetLastError();
   if (claim && error != ERROR_ALREADY_EXISTS) {
