@@ -438,5 +438,29 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
   }
 }
 
+// F4 on a screen of one colour (the round over, the next not yet dealt), then
+// on a round: the round's own empty cells are read as empty.
+TEST(Hotkey, ReadsARoundExactlyAfterAPictureOfOneColour) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.desktop.window(rig.game).picture =
+      SimPicture(kGame.right - kGame.left, kGame.bottom - kGame.top, 0x808080);
+  rig.pressF4();
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  rig.pressF4();
+
+  rig.showBoard("AB\nAB");
+  rig.pressF4();
+  std::vector<TileType> types;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    types.push_back(rig.state.board.cell(index).type);
+  }
+  std::vector<TileType> expected(209, 0);
+  expected[0] = expected[19] = 1;
+  expected[1] = expected[20] = 2;
+  EXPECT_EQ(types, expected);
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+}
+
 }  // namespace
 }  // namespace pairlink
