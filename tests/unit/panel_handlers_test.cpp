@@ -397,10 +397,10 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
 }
 
 TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
-  const std::string odd = [](int kinds) {
+  const auto odd = [](int kinds) {
     return std::string(texts::kHintOddKindsBefore) + std::to_string(kinds) +
            std::string(texts::kHintOddKindsAfter);
-  }(3);
+  };
   struct Case {
     const char* name;
     std::function<void(PanelRig&)> show;
@@ -409,7 +409,12 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
   const Case cases[] = {
       {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); },
        std::string(texts::kStatusContact)},
-      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); }, odd},
+      {"a pair in the first and the last cell",
+       [](PanelRig& r) { r.showBoard("A\n\n\n\n\n\n\n\n\n\n..................A"); },
+       std::string(texts::kStatusContact)},
+      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); },
+       odd(3)},
+      {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); }, odd(1)},
       {"a picture of one colour",
        [](PanelRig& r) {
          // Black, as a capture of a window drawn where GDI cannot see reads.
