@@ -95,8 +95,8 @@ void addProcesses(Desktop& desktop, Lines& lines) {
             elevation(desktop.isProcessElevated(kOwnProcess)));
 }
 
-// Returns whether the game, not minimized, lies under some click point of
-// the board's corners under another window or none.
+// Returns whether the click point of some corner lies on another window or on
+// none while the game is not minimized: the picture shows what covered it.
 bool addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
   if (window == 0) {
     lines.add("game window", "游戏窗口", "not found / 未找到");

@@ -10,7 +10,8 @@
 
 namespace pairlink {
 
-// No hotkey id is negative: start-up registers F4 only once its notice closes.
+// F4's id until start-up has tried to register it, once its notice has
+// closed; the ids it registers are never negative.
 inline constexpr std::int32_t kHotkeyPending = -1;
 
 // The process-wide state, made at start-up and released at exit. The board
