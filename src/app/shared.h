@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/image.h"
+#include "input/mouse_turn.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 
@@ -26,6 +27,8 @@ struct AppState {
   // F4's id: kHotkeyPending until start-up has tried to register it, then
   // the id, or 0 when the system refused it. Read by both threads.
   std::atomic<std::int32_t> hotkeyId{kHotkeyPending};
+  // The program's own clicks and presses, from either thread, one at a time.
+  MouseTurn mouseTurn;
   // Click ticks that found no pair.
   std::atomic<std::int32_t> stallCount{0};
 };
