@@ -195,6 +195,9 @@ class Desktop {
   // as it is, through no shell; false when it cannot be started.
   virtual bool startSystemProgram(std::string_view exeName, std::string_view commandLine) = 0;
 
+  // Deletes the file; true when it is gone, also when there was none.
+  virtual bool deleteFile(std::string_view path) = 0;
+
   // One program per user session.
   // Claims the system-wide object name `name` (one that starts with "Local\\"
   // lies in the user's session) for as long as this desktop lives: true when

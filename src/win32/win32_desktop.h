@@ -65,6 +65,9 @@ class Win32Desktop : public Desktop {
   bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
 
+  // Deleting (win32_files.cpp).
+  bool deleteFile(std::string_view path) override;
+
   // One program per user session (win32_instance.cpp).
   std::optional<bool> claimName(std::string_view name) override;
   WindowHandle findWindowByClass(std::string_view className) override;

@@ -440,10 +440,10 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
 }
 
 TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
-  const std::string odd = [](int kinds) {
+  const auto odd = [](int kinds) {
     return std::string(texts::kHintOddKindsBefore) + std::to_string(kinds) +
            std::string(texts::kHintOddKindsAfter);
-  }(3);
+  };
   struct Case {
     const char* name;
     std::function<void(PanelRig&)> show;
@@ -452,7 +452,12 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
   const Case cases[] = {
       {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); },
        std::string(texts::kStatusContact)},
-      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); }, odd},
+      {"a pair in the first and the last cell",
+       [](PanelRig& r) { r.showBoard("A\n\n\n\n\n\n\n\n\n\n..................A"); },
+       std::string(texts::kStatusContact)},
+      {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); },
+       odd(3)},
+      {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); }, odd(1)},
       {"a picture of one colour",
        [](PanelRig& r) {
          // Black, as a capture of a window drawn where GDI cannot see reads.
@@ -479,6 +484,30 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
     rig.pressF4();
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   }
+}
+
+// F4 on a screen of one colour (the round over, the next not yet dealt), then
+// on a round: the round's own empty cells are read as empty.
+TEST(Hotkey, ReadsARoundExactlyAfterAPictureOfOneColour) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.desktop.window(rig.game).picture =
+      SimPicture(kGame.right - kGame.left, kGame.bottom - kGame.top, 0x808080);
+  rig.pressF4();
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  rig.pressF4();
+
+  rig.showBoard("AB\nAB");
+  rig.pressF4();
+  std::vector<TileType> types;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    types.push_back(rig.state.board.cell(index).type);
+  }
+  std::vector<TileType> expected(209, 0);
+  expected[0] = expected[19] = 1;
+  expected[1] = expected[20] = 2;
+  EXPECT_EQ(types, expected);
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
 
 }  // namespace
