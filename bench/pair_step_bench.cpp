@@ -15,10 +15,11 @@ struct Stepper {
   testing::MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
   WindowHandle gameWindow = desktop.openWindow("game", gameWindowRect.load());
+  MouseTurn mouseTurn;
   std::atomic<std::int32_t> stallCount{0};
 
-  PairStepOutcome tick(Board& board) {
-    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, stallCount);
+  PairStepResult tick(Board& board) {
+    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, mouseTurn, stallCount);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "app/panel_handlers.h"
 
 #include "app/board_reading.h"
+#include "app/click_pause.h"
 #include "app/conversions.h"
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
@@ -68,15 +69,6 @@ void PanelHandlers::endClicking(std::string_view title) {
   for (Control control : kSpeedControls) panel_.setEnabled(control, true);
   panel_.setTitle(title);
   panel_.setTimerPeriod(PanelTimer::click, 0);
-  // With clicking ended no tick is skipped any more.
-  showClickingPause(PairStepOutcome::noPairLeft);
-}
-
-void PanelHandlers::showClickingPause(PairStepOutcome outcome) {
-  panel_.setWarning(StatusWarning::gameCovered,
-                    outcome == PairStepOutcome::gameCovered ? texts::kStatusGameCovered : "");
-  panel_.setWarning(StatusWarning::gameMinimized,
-                    outcome == PairStepOutcome::gameMinimized ? texts::kStatusGameMinimized : "");
 }
 
 void PanelHandlers::onTimer(PanelTimer timer) {
@@ -96,8 +88,9 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  showClickingPause(pairStep(state_.board, desktop_, panel_, state_.gameWindow,
-                             state_.gameWindowRect, state_.stallCount));
+  const PairStepResult step = pairStep(state_.board, desktop_, panel_, state_.gameWindow,
+                                       state_.gameWindowRect, state_.mouseTurn, state_.stallCount);
+  showClickPause(panel_, step.skippedFor);
 }
 
 void PanelHandlers::onSliderMoved() {

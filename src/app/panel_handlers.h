@@ -39,8 +39,6 @@ class PanelHandlers : public PanelEvents {
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
-  // Says in the status bar why click ticks are skipped, while they are.
-  void showClickingPause(PairStepOutcome outcome);
 
   Desktop& desktop_;
   AppState& state_;

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/image.h"
+#include "input/mouse_turn.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
 
@@ -21,6 +22,8 @@ struct AppState {
   std::atomic<std::uint32_t> gameProcessId{0};
   // 0 when the hotkey could not be registered.
   std::int32_t hotkeyId = 0;
+  // The program's own clicks and presses, from either thread, one at a time.
+  MouseTurn mouseTurn;
   // Click ticks that found no pair.
   std::atomic<std::int32_t> stallCount{0};
 };

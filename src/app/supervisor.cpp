@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/click_pause.h"
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
 #include "input/game_process.h"
@@ -66,7 +67,7 @@ void Supervisor::supervisorLoop() {
     showElevationWarning(desktop_, panel_, game);
     if (game == 0) {
       panel_.setTitle(texts::kTitleGameNotRunning);
-    } else if (pressReadyIfShown(desktop_, state_.gameWindow)) {
+    } else if (pressReady()) {
       panel_.setEnabled(Control::instantButton, true);
       panel_.setTitle(texts::kTitleReadyPressed);
     } else if (isRoundInProgress(desktop_, state_.gameWindow)) {
@@ -81,6 +82,17 @@ void Supervisor::supervisorLoop() {
   if (closing_) return;
   panel_.setEnabled(Control::millisecondsEdit, true);
   panel_.setEnabled(Control::captureButton, true);
+}
+
+bool Supervisor::pressReady() {
+  const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
+  // Only a skip of its own is this probe's to clear: while a round is under
+  // way the click ticks say why they are skipped.
+  if (ready.skippedFor != GameReach::onGame || readyPauseShown_) {
+    showClickPause(panel_, ready.skippedFor);
+    readyPauseShown_ = ready.skippedFor != GameReach::onGame;
+  }
+  return ready.pressed;
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
@@ -115,10 +127,14 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
 void Supervisor::reshuffle() {
   const WindowHandle game = state_.gameWindow;
   // A click into a game window that has gone, is minimized or lies under
-  // another would land on whatever lies at that point now.
-  if (clientPointReachesGame(desktop_, game, kReshufflePoint)) {
-    moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
-    mouseButtonAction(desktop_, 1, 1);
+  // another would land on whatever lies at that point now; one while the user
+  // holds the mouse would cut into what the user does.
+  {
+    const MouseTurn::Hold turn = state_.mouseTurn.take();
+    if (clientClickReach(desktop_, game, kReshufflePoint) == GameReach::onGame) {
+      moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
+      mouseButtonAction(desktop_, 1, 1);
+    }
   }
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);

@@ -41,6 +41,9 @@ class Supervisor {
 
   void supervisorLoop();
   RoundEnd roundSequence();
+  // The ready probe, with the status bar saying why a shown button was not
+  // pressed; whether it was pressed.
+  bool pressReady();
   void reshuffle();
   // delay(ms); false when the program is closing.
   bool pause(std::int32_t ms);
@@ -54,6 +57,8 @@ class Supervisor {
   AppState& state_;
   ControlPanel& panel_;
   std::atomic<bool> closing_{false};
+  // The supervisor thread's alone: the last ready probe skipped its click.
+  bool readyPauseShown_ = false;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

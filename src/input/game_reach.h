@@ -6,17 +6,34 @@
 
 namespace pairlink {
 
-// Whether a click at some screen points would reach the game window. An
-// injected click goes to whatever window lies at its point, so a click meant
-// for the game goes out only when the game's own window is there.
-enum class GameReach { onGame, covered, minimized };
+// Whether a click at some screen points may go out now. An injected click goes
+// to whatever window lies at its point, or to the window that holds the mouse,
+// so a click meant for the game goes out only when the game's own window is
+// there and the user is not using the mouse.
+enum class GameReach {
+  onGame,
+  covered,
+  minimized,
+  // The cursor cannot be put there: it would be moved onto the screen's edge.
+  offScreen,
+  // The user holds a button down, drags a window or another program holds
+  // the mouse capture.
+  mouseInUse,
+  // Another of the program's own presses holds the mouse now.
+  ownPress,
+};
 
-// onGame when the game window is not minimized and a window of its process
-// lies at every point; covered when some point lies on another program's
-// window, on none, or the game window is gone.
+// onGame when the game window is not minimized and every point lies on a
+// monitor and on a window of the game's process; covered when some point lies
+// on another program's window, on none, or the game window is gone.
 GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points);
 
-// Whether a click at a client point of the game window would reach it.
-bool clientPointReachesGame(Desktop& desktop, WindowHandle game, Point client);
+// gameReachAt, and mouseInUse while a mouse button is down or a window other
+// than the game's holds the mouse: a click then would be dragged along or
+// go to that window.
+GameReach clickReach(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points);
+
+// clickReach of a client point of the game window.
+GameReach clientClickReach(Desktop& desktop, WindowHandle game, Point client);
 
 }  // namespace pairlink

@@ -1,6 +1,5 @@
 #include "input/probes.h"
 
-#include "input/game_reach.h"
 #include "input/input.h"
 
 namespace pairlink {
@@ -29,15 +28,17 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch) {
   return reference.exportBmp() == stored;
 }
 
-bool pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
+ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
+                             MouseTurn& mouseTurn) {
   const WindowHandle window = gameWindow.load();
   const Image picture = pictureOf(desktop, window);
-  if (!patchMatches(picture, readyPatch1) || !patchMatches(picture, readyPatch2)) return false;
-  if (clientPointReachesGame(desktop, window, kReadyButton)) {
-    moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
-    mouseButtonAction(desktop, 1, 1);
-  }
-  return true;
+  if (!patchMatches(picture, readyPatch1) || !patchMatches(picture, readyPatch2)) return {};
+  const MouseTurn::Hold turn = mouseTurn.take();
+  const GameReach reach = clientClickReach(desktop, window, kReadyButton);
+  if (reach != GameReach::onGame) return {false, reach};
+  moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
+  mouseButtonAction(desktop, 1, 1);
+  return {true};
 }
 
 bool isRoundInProgress(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {

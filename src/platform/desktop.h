@@ -102,6 +102,17 @@ class Desktop {
   // The id of the process whose window lies at a screen point, the one a click
   // there would reach; 0 when no window does.
   virtual std::uint32_t processIdAtPoint(Point screen) = 0;
+  // Whether some monitor shows the screen point; the cursor cannot be put on
+  // one that none shows.
+  virtual bool isOnMonitor(Point screen) = 0;
+
+  // The user's hold on the mouse. Whether the left, right or middle button is
+  // down now, whoever pressed it: the physical buttons, swapped or not.
+  virtual bool mouseButtonDown() = 0;
+  // The process whose window the foreground thread moves or sizes, or which
+  // holds that thread's mouse capture; 0 when there is none or the system
+  // does not say.
+  virtual std::uint32_t mouseCaptureProcessId() = 0;
 
   // A 24-bit picture in the BMP byte form of the window's whole rectangle,
   // frame and title bar included, or of the whole screen for 0. Empty when the

@@ -101,6 +101,10 @@ std::uint32_t SimDesktop::processIdAtPoint(Point screen) {
   return 0;
 }
 
+bool SimDesktop::isOnMonitor(Point screen) {
+  return screen.x >= 0 && screen.x < screenWidth_ && screen.y >= 0 && screen.y < screenHeight_;
+}
+
 void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({processId}); }
 
 void SimDesktop::startProcess(std::uint32_t processId, std::string exeName) {

@@ -102,6 +102,17 @@ class SimDesktop : public Desktop {
   bool isMinimized(WindowHandle window) override;
   std::uint32_t windowProcessId(WindowHandle window) override;
   std::uint32_t processIdAtPoint(Point screen) override;
+  // A point is on the monitor when it lies on the screen.
+  bool isOnMonitor(Point screen) override;
+  // A button is down from its injected press to its release, or while the
+  // user holds it.
+  bool mouseButtonDown() override;
+  std::uint32_t mouseCaptureProcessId() override { return mouseCaptureProcessId_; }
+  // The user presses (true) or lets go of (false) a button: kMouseLeftDown,
+  // kMouseRightDown or kMouseMiddleDown.
+  void holdMouseButton(std::uint32_t downFlag, bool held);
+  // A thread of this process drags a window or holds the mouse capture; 0: none.
+  void setMouseCaptureProcessId(std::uint32_t processId) { mouseCaptureProcessId_ = processId; }
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
@@ -247,6 +258,10 @@ class SimDesktop : public Desktop {
   SimClock clock_;
   std::vector<SimEvent> events_;
   Point cursor_;
+  // Down flags of the buttons pressed by injected input and by the user.
+  std::uint32_t injectedButtons_ = 0;
+  std::uint32_t userButtons_ = 0;
+  std::uint32_t mouseCaptureProcessId_ = 0;
   std::vector<Hotkey> hotkeys_;
   std::vector<std::uint32_t> hotkeysElsewhere_;
   std::vector<MessageBox> messageBoxes_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "input/input.h"
 #include "platform/fatal_error.h"
 #include "sim/sim_desktop.h"
 
@@ -90,6 +91,17 @@ std::uint32_t SimDesktop::scanCodeOf(std::uint32_t virtualKey) {
 
 void SimDesktop::mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
   log(SimMouseEvent{flags, dx, dy});
+  for (const std::uint32_t down : {kMouseLeftDown, kMouseRightDown, kMouseMiddleDown}) {
+    // Each button's release flag is the bit above its press flag.
+    if (flags & down) injectedButtons_ |= down;
+    if (flags & (down << 1)) injectedButtons_ &= ~down;
+  }
+}
+
+bool SimDesktop::mouseButtonDown() { return (injectedButtons_ | userButtons_) != 0; }
+
+void SimDesktop::holdMouseButton(std::uint32_t downFlag, bool held) {
+  userButtons_ = held ? userButtons_ | downFlag : userButtons_ & ~downFlag;
 }
 
 void SimDesktop::setCursorPos(Point screen) {

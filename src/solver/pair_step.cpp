@@ -1,8 +1,5 @@
 #include "solver/pair_step.h"
 
-#include <optional>
-
-#include "input/game_reach.h"
 #include "input/input.h"
 #include "solver/connect.h"
 #include "texts.h"
@@ -13,21 +10,15 @@ namespace {
 
 constexpr std::int32_t kClickGapMs = 10;
 
-void clickCell(Desktop& desktop, const Guarded<Rect>& gameWindowRect, CellPos cell) {
-  const Point point = clickPointOf(gameWindowRect.load(), cell);
-  clickAtPoint(desktop, point.x, point.y);
-}
-
-std::optional<PairStepOutcome> blockedOutcome(GameReach reach) {
-  switch (reach) {
-    case GameReach::covered:
-      return PairStepOutcome::gameCovered;
-    case GameReach::minimized:
-      return PairStepOutcome::gameMinimized;
-    case GameReach::onGame:
-      break;
-  }
-  return std::nullopt;
+// Clicks at `point` when a click at every point of `mustReach` may go out now
+// and no other press of ours holds the mouse; why not otherwise.
+GameReach clickIfItMay(Desktop& desktop, WindowHandle gameWindow, MouseTurn& mouseTurn, Point point,
+                       std::initializer_list<Point> mustReach) {
+  const MouseTurn::Hold turn = mouseTurn.tryTake();
+  if (!turn) return GameReach::ownPress;
+  const GameReach reach = clickReach(desktop, gameWindow, mustReach);
+  if (reach == GameReach::onGame) clickAtPoint(desktop, point.x, point.y);
+  return reach;
 }
 
 }  // namespace
@@ -49,30 +40,34 @@ std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType 
   return candidates;
 }
 
-void clickPair(Desktop& desktop, const Guarded<Rect>& gameWindowRect, CellPos first,
-               CellPos second) {
-  clickCell(desktop, gameWindowRect, first);
+GameReach clickPair(Desktop& desktop, WindowHandle gameWindow, const Guarded<Rect>& gameWindowRect,
+                    MouseTurn& mouseTurn, CellPos first, CellPos second) {
+  const Rect rect = gameWindowRect.load();
+  const Point firstPoint = clickPointOf(rect, first);
+  // A pair whose second tile cannot be clicked now is not begun.
+  const GameReach reach = clickIfItMay(desktop, gameWindow, mouseTurn, firstPoint,
+                                       {firstPoint, clickPointOf(rect, second)});
+  if (reach != GameReach::onGame) return reach;
   sleepMs(desktop, kClickGapMs);
-  clickCell(desktop, gameWindowRect, second);
+  const Point secondPoint = clickPointOf(gameWindowRect.load(), second);
+  return clickIfItMay(desktop, gameWindow, mouseTurn, secondPoint, {secondPoint});
 }
 
-PairStepOutcome pairStep(Board& board, Desktop& desktop, PairStepPanel& panel,
-                         WindowHandle gameWindow, const Guarded<Rect>& gameWindowRect,
-                         std::atomic<std::int32_t>& stallCount) {
+PairStepResult pairStep(Board& board, Desktop& desktop, PairStepPanel& panel,
+                        WindowHandle gameWindow, const Guarded<Rect>& gameWindowRect,
+                        MouseTurn& mouseTurn, std::atomic<std::int32_t>& stallCount) {
   for (std::int32_t row = 1; row <= board.rows(); ++row) {
     for (std::int32_t column = 1; column <= board.columns(); ++column) {
       const CellPos first{column, row};
       if (board.isEmpty(first)) continue;
       for (const CellPos& candidate : findCandidates(board, first, board.type(first))) {
         if (!canConnect(board, desktop, first, candidate)) continue;
-        const Rect rect = gameWindowRect.load();
-        const GameReach reach = gameReachAt(
-            desktop, gameWindow, {clickPointOf(rect, first), clickPointOf(rect, candidate)});
-        if (const std::optional<PairStepOutcome> blocked = blockedOutcome(reach)) return *blocked;
-        clickPair(desktop, gameWindowRect, first, candidate);
+        const GameReach reach =
+            clickPair(desktop, gameWindow, gameWindowRect, mouseTurn, first, candidate);
+        if (reach != GameReach::onGame) return {PairStepOutcome::clickSkipped, reach};
         board.clear(first);
         board.clear(candidate);
-        return PairStepOutcome::pairClicked;
+        return {PairStepOutcome::pairClicked};
       }
     }
   }
@@ -84,13 +79,13 @@ PairStepOutcome pairStep(Board& board, Desktop& desktop, PairStepPanel& panel,
       panel.enable(control);
     }
     panel.setTitle(texts::kTitleClickingStopped);
-    return PairStepOutcome::noPairLeft;
+    return {PairStepOutcome::noPairLeft};
   }
   desktop.trimWorkingSet(kOwnProcess);
   panel.setTitle(texts::kTitleStalled);
   // The supervisor thread reads and resets the counter while clicking runs.
   stallCount.fetch_add(1);
-  return PairStepOutcome::noPairLeft;
+  return {PairStepOutcome::noPairLeft};
 }
 
 }  // namespace pairlink

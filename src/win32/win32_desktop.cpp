@@ -51,6 +51,29 @@ std::uint32_t Win32Desktop::processIdAtPoint(Point screen) {
   return window ? windowProcessId(reinterpret_cast<WindowHandle>(window)) : 0;
 }
 
+bool Win32Desktop::isOnMonitor(Point screen) {
+  return MonitorFromPoint(POINT{screen.x, screen.y}, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+bool Win32Desktop::mouseButtonDown() {
+  // GetAsyncKeyState reads the physical buttons, so swapped buttons need no care.
+  for (const int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+    if (GetAsyncKeyState(button) & 0x8000) return true;
+  }
+  return false;
+}
+
+std::uint32_t Win32Desktop::mouseCaptureProcessId() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(0, &info)) return 0;
+  HWND holder = info.hwndCapture;
+  if (!holder && (info.flags & GUI_INMOVESIZE)) {
+    holder = info.hwndMoveSize ? info.hwndMoveSize : info.hwndActive;
+  }
+  return holder ? windowProcessId(reinterpret_cast<WindowHandle>(holder)) : 0;
+}
+
 void Win32Desktop::trimWorkingSet(std::int32_t processId) {
   if (processId == kOwnProcess) {
     SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));

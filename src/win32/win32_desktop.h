@@ -20,6 +20,9 @@ class Win32Desktop : public Desktop {
   bool isMinimized(WindowHandle window) override;
   std::uint32_t windowProcessId(WindowHandle window) override;
   std::uint32_t processIdAtPoint(Point screen) override;
+  bool isOnMonitor(Point screen) override;
+  bool mouseButtonDown() override;
+  std::uint32_t mouseCaptureProcessId() override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   // In win32_capture.cpp.

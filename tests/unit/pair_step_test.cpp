@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "board_fixture.h"
 #include "input/input.h"
@@ -42,11 +44,23 @@ Point clickPoint(const Rect& window, CellPos cell) {
 constexpr std::uint32_t kGameProcess = 4242;
 constexpr std::uint32_t kOtherProcess = 77;
 
+// A desktop on which something can happen between a pair's two clicks, while
+// the clicker sleeps.
+struct GapDesktop : SimDesktop {
+  std::function<void()> betweenClicks;
+  void sleep(std::uint32_t ms) override {
+    if (betweenClicks) std::exchange(betweenClicks, {})();
+    SimDesktop::sleep(ms);
+  }
+};
+
 struct Tick {
-  SimDesktop desktop;
+  GapDesktop desktop;
   MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
   WindowHandle gameWindow = openGame();
+  MouseTurn mouseTurn;
+  std::optional<MouseTurn::Hold> ownPress;
   std::atomic<std::int32_t> stallCount{0};
 
   WindowHandle openGame() {
@@ -75,8 +89,8 @@ struct Tick {
     return window;
   }
 
-  PairStepOutcome run(Board& board) {
-    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, stallCount);
+  PairStepResult run(Board& board) {
+    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, mouseTurn, stallCount);
   }
 };
 
@@ -315,34 +329,53 @@ TEST(PairStep, ClearsAWholeBoardTickByTickWithTheExpectedClicks) {
   EXPECT_EQ(tick.stallCount, 0);
 }
 
-TEST(PairStep, ClicksOnlyWhenTheGameLiesUnderBothPoints) {
+TEST(PairStep, ClicksOnlyWhenTheClicksReachTheGameAndTheUserLeavesTheMouse) {
   const Rect window{100, 50, 740, 610};
   const Point first = clickPoint(window, {1, 1});
   const Point second = clickPoint(window, {3, 1});
+  const PairStepResult clicked{PairStepOutcome::pairClicked};
+  auto skipped = [](GameReach reach) {
+    return PairStepResult{PairStepOutcome::clickSkipped, reach};
+  };
   struct Case {
     const char* name;
-    std::function<void(Tick&)> hide;
-    PairStepOutcome outcome;
+    std::function<void(Tick&)> disturb;
+    PairStepResult result;
   };
   const Case cases[] = {
       {"another program over the first point", [&](Tick& t) { t.cover(first); },
-       PairStepOutcome::gameCovered},
+       skipped(GameReach::covered)},
       {"another program over the second point", [&](Tick& t) { t.cover(second); },
-       PairStepOutcome::gameCovered},
+       skipped(GameReach::covered)},
       {"our own panel over a cell",
        [&](Tick& t) {
          t.desktop.window(t.cover(second, SimDesktop::kOwnProcessId)).topmost = true;
        },
-       PairStepOutcome::gameCovered},
+       skipped(GameReach::covered)},
       {"the game minimized", [](Tick& t) { t.desktop.window(t.gameWindow).minimized = true; },
-       PairStepOutcome::gameMinimized},
+       skipped(GameReach::minimized)},
+      {"the game reaching below the screen's edge",
+       [&](Tick& t) { t.desktop.setScreen(1024, second.y, 0); }, skipped(GameReach::offScreen)},
+      {"the left button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseLeftDown, true); },
+       skipped(GameReach::mouseInUse)},
+      {"the right button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseRightDown, true); },
+       skipped(GameReach::mouseInUse)},
+      {"the middle button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseMiddleDown, true); },
+       skipped(GameReach::mouseInUse)},
+      {"another program drags a window or holds the mouse",
+       [](Tick& t) { t.desktop.setMouseCaptureProcessId(kOtherProcess); },
+       skipped(GameReach::mouseInUse)},
+      {"another press of the program's own under way",
+       [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); }, skipped(GameReach::ownPress)},
+      {"the game holds the mouse itself",
+       [](Tick& t) { t.desktop.setMouseCaptureProcessId(kGameProcess); }, clicked},
       {"a window of the game's own over a cell", [&](Tick& t) { t.cover(first, kGameProcess); },
-       PairStepOutcome::pairClicked},
+       clicked},
       {"another program beside the points",
        [&](Tick& t) {
          t.cover({second.x + 1, second.y});
        },
-       PairStepOutcome::pairClicked},
+       clicked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,9 +383,9 @@ TEST(PairStep, ClicksOnlyWhenTheGameLiesUnderBothPoints) {
     Tick tick;
     tick.panel.title = "before";
     tick.panel.clickTimerPeriod = 250;
-    c.hide(tick);
-    EXPECT_EQ(tick.run(board), c.outcome);
-    if (c.outcome == PairStepOutcome::pairClicked) {
+    c.disturb(tick);
+    EXPECT_EQ(tick.run(board), c.result);
+    if (c.result == clicked) {
       EXPECT_EQ(tick.desktop.events(), pairClicks(0, first, second));
       EXPECT_TRUE(board.isEmpty({1, 1}) && board.isEmpty({3, 1}));
       continue;
@@ -367,21 +400,88 @@ TEST(PairStep, ClicksOnlyWhenTheGameLiesUnderBothPoints) {
   }
 }
 
-TEST(PairStep, GoesOnWithTheSameClicksOnceTheCoverIsGone) {
-  ClearableBoard clearable = clearableBoard();
-  Tick tick;
-  tick.panel.stopWhenCleared = true;
-  const Rect window = tick.gameWindowRect.load();
-  const WindowHandle chat = tick.cover(clickPoint(window, clearable.removals.front().second));
-  tick.clickEvery120Ms(clearable.board);
-  // Four ticks find the first pair covered; the fifth finds it clear.
-  tick.desktop.clock().post(simMs(500), [&] { tick.desktop.closeWindow(chat); });
+TEST(PairStep, ChecksTheSecondClickAgainWhenItIsMade) {
+  const Rect window{100, 50, 740, 610};
+  const Point first = clickPoint(window, {1, 1});
+  const Point second = clickPoint(window, {3, 1});
+  struct Case {
+    const char* name;
+    // Happens between the two clicks; returns what ends it.
+    std::function<std::function<void()>(Tick&)> betweenClicks;
+    GameReach skippedFor;
+  };
+  const Case cases[] = {
+      {"another program's window comes over it",
+       [&](Tick& t) -> std::function<void()> {
+         const WindowHandle chat = t.cover(second);
+         return [&t, chat] { t.desktop.closeWindow(chat); };
+       },
+       GameReach::covered},
+      {"the user presses a button",
+       [](Tick& t) -> std::function<void()> {
+         t.desktop.holdMouseButton(kMouseLeftDown, true);
+         return [&t] { t.desktop.holdMouseButton(kMouseLeftDown, false); };
+       },
+       GameReach::mouseInUse},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = boardFromPicture("A.A\nB..B");
+    Tick tick;
+    std::function<void()> undo;
+    tick.desktop.betweenClicks = [&] { undo = c.betweenClicks(tick); };
+    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::clickSkipped, c.skippedFor}));
+    // The first click went out; the second did not, and the pair is kept.
+    Events firstOnly = pairClicks(0, first, second);
+    firstOnly.resize(4);
+    EXPECT_EQ(tick.desktop.events(), firstOnly);
+    EXPECT_EQ(board.type({1, 1}), 'A');
+    EXPECT_EQ(board.type({3, 1}), 'A');
 
-  delay(tick.desktop, 60, kSeconds);
+    // Once it is over the next tick clicks the same pair.
+    undo();
+    tick.desktop.clearEvents();
+    const SimTime at = tick.desktop.clock().now();
+    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::pairClicked}));
+    EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
+  }
+}
 
-  EXPECT_EQ(tick.desktop.events(), clearingClicks(simMs(480), window, clearable.removals));
-  expectCleared(clearable.board);
-  EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
+TEST(PairStep, GoesOnWithTheSameClicksOnceTheGameIsFree) {
+  struct Case {
+    const char* name;
+    std::function<std::function<void()>(Tick&, Point)> disturb;
+  };
+  const Case cases[] = {
+      {"a window over a tile",
+       [](Tick& t, Point point) -> std::function<void()> {
+         const WindowHandle chat = t.cover(point);
+         return [&t, chat] { t.desktop.closeWindow(chat); };
+       }},
+      {"a held button",
+       [](Tick& t, Point) -> std::function<void()> {
+         t.desktop.holdMouseButton(kMouseLeftDown, true);
+         return [&t] { t.desktop.holdMouseButton(kMouseLeftDown, false); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearableBoard clearable = clearableBoard();
+    Tick tick;
+    tick.panel.stopWhenCleared = true;
+    const Rect window = tick.gameWindowRect.load();
+    const std::function<void()> undo =
+        c.disturb(tick, clickPoint(window, clearable.removals.front().second));
+    tick.clickEvery120Ms(clearable.board);
+    // Four ticks find the first pair blocked; the fifth finds it free.
+    tick.desktop.clock().post(simMs(500), undo);
+
+    delay(tick.desktop, 60, kSeconds);
+
+    EXPECT_EQ(tick.desktop.events(), clearingClicks(simMs(480), window, clearable.removals));
+    expectCleared(clearable.board);
+    EXPECT_EQ(tick.panel.title, texts::kTitleClickingStopped);
+  }
 }
 
 }  // namespace

@@ -259,6 +259,49 @@ TEST(ClickTick, SaysWhyClickingPausesAndClearsItOnceAPairIsClicked) {
   EXPECT_EQ(rig.widgets.statusTip(), taken);
 }
 
+TEST(ClickTick, SaysWhyClicksWaitAndClearsThatWhateverEndsClicking) {
+  struct Pause {
+    const char* name;
+    std::function<void(PanelRig&)> begin;
+    std::string_view status;
+  };
+  const Pause pauses[] = {
+      {"a held button", [](PanelRig& rig) { rig.desktop.holdMouseButton(kMouseLeftDown, true); },
+       texts::kStatusMouseButtonHeld},
+      {"another program dragging a window",
+       [](PanelRig& rig) { rig.desktop.setMouseCaptureProcessId(77); },
+       texts::kStatusMouseButtonHeld},
+      {"the game reaching below the screen",
+       [](PanelRig& rig) { rig.desktop.setScreen(1024, PanelRig::kGameRect.top + 150, 0); },
+       texts::kStatusGameOffScreen},
+  };
+  struct End {
+    const char* name;
+    std::function<void(PanelRig&)> act;
+  };
+  const End ends[] = {
+      {"F4", [](PanelRig& rig) { rig.pressF4(); }},
+      {"the supervisor stopping the timer",
+       [](PanelRig& rig) { rig.panel.setTimerPeriod(PanelTimer::click, 0); }},
+      {"the test button", [](PanelRig& rig) { rig.widgets.click(Control::testButton); }},
+  };
+  for (const Pause& pause : pauses) {
+    for (const End& end : ends) {
+      SCOPED_TRACE(std::string(pause.name) + ", ended by " + end.name);
+      PanelRig rig;
+      rig.showBoard("AA");
+      rig.pressF4();
+      pause.begin(rig);
+      rig.runFor(simMs(2500));
+      EXPECT_EQ(rig.widgets.statusText(), pause.status);
+      // Nothing but F4 itself went out meanwhile.
+      EXPECT_EQ(rig.desktop.events(), f4(0));
+      end.act(rig);
+      EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+    }
+  }
+}
+
 TEST(SpeedControls, MirrorEachOther) {
   struct Case {
     const char* name;

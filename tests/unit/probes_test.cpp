@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "game_screen.h"
@@ -18,8 +22,20 @@ using Events = std::vector<SimEvent>;
 // rectangle's corner, 800 x 640 and black.
 constexpr Rect kGameRect{100, 40, 900, 680};
 
+// A desktop on which the game can be minimized right after its picture is
+// taken, so that the picture still shows the ready screen.
+struct MinimizingDesktop : SimDesktop {
+  WindowHandle minimizeAfterCapture = 0;
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle handle) override {
+    std::vector<std::uint8_t> bytes = SimDesktop::captureWindowBmp(handle);
+    if (minimizeAfterCapture != 0) window(minimizeAfterCapture).minimized = true;
+    return bytes;
+  }
+};
+
 struct GameScreen {
-  SimDesktop desktop;
+  MinimizingDesktop desktop;
+  MouseTurn mouseTurn;
   std::atomic<WindowHandle> gameWindow{
       desktop.openWindow(std::string(texts::kGameWindowTitle), kGameRect, {4, 23})};
 
@@ -65,7 +81,8 @@ TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
     if (c.patch1) screen.show(readyPatch1);
     if (c.patch2) screen.show(readyPatch2);
     if (c.pokeColour) screen.picture().set(c.poke.x, c.poke.y, c.pokeColour);
-    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow), c.ready);
+    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn).pressed,
+              c.ready);
     EXPECT_EQ(screen.desktop.events(), c.ready ? readyClick() : Events{});
   }
 }
@@ -75,36 +92,55 @@ TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
   const Point button{kGameRect.left + 4 + 647, kGameRect.top + 23 + 563};
   struct Case {
     const char* name;
-    // Another program's window, opened over the game.
-    Rect other;
-    bool minimized;
-    bool ready;
-    bool clicked;
+    std::function<void(GameScreen&)> disturb;
+    ReadyPress press;
+  };
+  auto chatOver = [](Rect place) {
+    return [place](GameScreen& screen) {
+      screen.desktop.window(screen.desktop.openWindow("chat", place)).processId = 77;
+    };
   };
   const Case cases[] = {
       {"another window beside the button",
-       {button.x + 1, button.y, button.x + 90, button.y + 40},
-       false,
-       true,
-       true},
+       chatOver({button.x + 1, button.y, button.x + 90, button.y + 40}),
+       {true}},
       {"another window over the button",
-       {button.x, button.y, button.x + 1, button.y + 1},
-       false,
-       true,
-       false},
-      // A minimized window's picture holds no ready screen at all.
-      {"the game minimized", {0, 0, 0, 0}, true, false, false},
+       chatOver({button.x, button.y, button.x + 1, button.y + 1}),
+       {false, GameReach::covered}},
+      {"the game minimized after its picture",
+       [](GameScreen& screen) { screen.desktop.minimizeAfterCapture = screen.gameWindow; },
+       {false, GameReach::minimized}},
+      {"the button below the screen's edge",
+       [&](GameScreen& screen) { screen.desktop.setScreen(1024, button.y, 0); },
+       {false, GameReach::offScreen}},
+      {"the user holding a button",
+       [](GameScreen& screen) { screen.desktop.holdMouseButton(kMouseRightDown, true); },
+       {false, GameReach::mouseInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameScreen screen;
     screen.show(readyPatch1);
     screen.show(readyPatch2);
-    screen.desktop.window(screen.desktop.openWindow("chat", c.other)).processId = 77;
-    screen.desktop.window(screen.gameWindow).minimized = c.minimized;
-    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow), c.ready);
-    EXPECT_EQ(screen.desktop.events(), c.clicked ? readyClick() : Events{});
+    c.disturb(screen);
+    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn), c.press);
+    EXPECT_EQ(screen.desktop.events(), c.press.pressed ? readyClick() : Events{});
   }
+}
+
+TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanwhile) {
+  GameScreen screen;
+  screen.show(readyPatch1);
+  screen.show(readyPatch2);
+  std::optional<MouseTurn::Hold> click(screen.mouseTurn.take());
+  std::thread clicker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    click.reset();
+  });
+  EXPECT_TRUE(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn).pressed);
+  clicker.join();
+  // Its own hold is given back with the press.
+  EXPECT_TRUE(screen.mouseTurn.tryTake());
 }
 
 TEST(IsRoundInProgress, NeedsBothRoundPatchesAndClicksNothing) {
@@ -135,14 +171,15 @@ TEST(ScreenProbes, AMissingOrTooSmallPictureShowsNothing) {
   closed.show(roundPatch1);
   closed.show(roundPatch2);
   closed.desktop.closeWindow(closed.gameWindow);
-  EXPECT_FALSE(pressReadyIfShown(closed.desktop, closed.gameWindow));
+  MouseTurn turn;
+  EXPECT_FALSE(pressReadyIfShown(closed.desktop, closed.gameWindow, turn).pressed);
   EXPECT_FALSE(isRoundInProgress(closed.desktop, closed.gameWindow));
   EXPECT_TRUE(closed.desktop.events().empty());
 
   SimDesktop desktop;
   const std::atomic<WindowHandle> small{
       desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
-  EXPECT_FALSE(pressReadyIfShown(desktop, small));
+  EXPECT_FALSE(pressReadyIfShown(desktop, small, turn).pressed);
   EXPECT_FALSE(isRoundInProgress(desktop, small));
   EXPECT_TRUE(desktop.events().empty());
 }
@@ -154,7 +191,9 @@ TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadButNothingIsClicked) {
   testing::paintPatch(desktop.window(other).picture, readyPatch1);
   testing::paintPatch(desktop.window(other).picture, readyPatch2);
   const std::atomic<WindowHandle> none{0};
-  EXPECT_TRUE(pressReadyIfShown(desktop, none));
+  MouseTurn turn;
+  // A press left out is no press.
+  EXPECT_EQ(pressReadyIfShown(desktop, none, turn), (ReadyPress{false, GameReach::covered}));
   // The screen point would be the other program's.
   EXPECT_EQ(desktop.events(), std::vector<SimEvent>{});
 }

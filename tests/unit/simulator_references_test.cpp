@@ -95,7 +95,8 @@ TEST(ScreenProbes, TellTheGameSimulatorsScreensApart) {
     SCOPED_TRACE(c.name);
     SimulatedGameWindow window(c.game);
     EXPECT_EQ(isRoundInProgress(window.desktop, window.gameWindow), c.round);
-    EXPECT_EQ(pressReadyIfShown(window.desktop, window.gameWindow), c.ready);
+    MouseTurn mouseTurn;
+    EXPECT_EQ(pressReadyIfShown(window.desktop, window.gameWindow, mouseTurn).pressed, c.ready);
   }
 }
 

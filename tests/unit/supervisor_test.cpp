@@ -185,6 +185,39 @@ TEST(Supervisor, PressesTheReadyButtonThenLooksAgain) {
   EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
 }
 
+TEST(Supervisor, AReadyClickLeftOutIsNoPressAndTheStatusBarSaysWhy) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showReadyScreen();
+  rig.panel.setEnabled(Control::instantButton, false);
+  const Point button{kClientOrigin.x + 647, kClientOrigin.y + 563};
+  const WindowHandle chat =
+      rig.desktop.openWindow("chat", {button.x - 5, button.y - 5, button.x + 5, button.y + 5});
+  rig.desktop.window(chat).processId = 77;
+  rig.clickAutoRun();
+  rig.runUntil(simMs(500));
+
+  EXPECT_EQ(rig.keysAndButtons(), Events{});
+  const Titles titles = rig.widgets.titles();
+  EXPECT_TRUE(std::ranges::none_of(
+      titles, [](const auto& change) { return change.title == texts::kTitleReadyPressed; }));
+  EXPECT_FALSE(rig.panel.isEnabled(Control::instantButton));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+
+  // Once the button shows, the next pass presses it and the warning goes.
+  rig.desktop.closeWindow(chat);
+  rig.runUntil(simMs(800));
+  const Events pressed = rig.keysAndButtons();
+  ASSERT_GE(pressed.size(), 2u);
+  EXPECT_EQ(pressed[0].action, (SimAction{SimMouseEvent{kMouseLeftDown, 0, 0}}));
+  EXPECT_EQ(pressed[1].action, (SimAction{SimMouseEvent{kMouseLeftUp, 0, 0}}));
+  EXPECT_EQ(rig.widgets.titles().back().title, texts::kTitleReadyPressed);
+  EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(1500));
+}
+
 TEST(Supervisor, StartsClickingWhenARoundIsUnderWayAndCarriesOnAfterIt) {
   SupervisorRig rig;
   rig.startGame();
@@ -484,6 +517,8 @@ TEST(Supervisor, ReshuffleClicksNothingWhenItsPointIsNotOnTheGame) {
          r.desktop.window(chat).processId = 77;
        },
        true},
+      {"the user holding a button",
+       [](StalledRound& r) { r.desktop.holdMouseButton(kMouseMiddleDown, true); }, true},
       {"our own panel over the point",
        [&](StalledRound& r) {
          r.desktop.window(r.widgets.window()).rect = {point.x - 5, point.y - 5, point.x + 265,

@@ -42,10 +42,11 @@ TEST(Win32Probes, RecognisesAReadyScreenAndClicksItsButtonAtTheClientPoint) {
   Win32Desktop desktop;
   const std::atomic<WindowHandle> gameWindow{reinterpret_cast<WindowHandle>(window.hwnd())};
   // The X server shows what the window painted a little later.
+  MouseTurn mouseTurn;
   bool ready = false;
   for (int attempt = 0; attempt < 40 && !ready; ++attempt) {
     testing::pumpMessages();
-    ready = pressReadyIfShown(desktop, gameWindow);
+    ready = pressReadyIfShown(desktop, gameWindow, mouseTurn).pressed;
     if (!ready) Sleep(50);
   }
   ASSERT_TRUE(ready);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "test_window.h"
 #include "texts.h"
@@ -66,6 +67,41 @@ TEST(Win32Windows, SaysWhoseWindowLiesAtAPointAndWhetherAWindowIsMinimized) {
   window.destroy();
   EXPECT_EQ(desktop.windowProcessId(handle), 0u);
   EXPECT_NE(desktop.processIdAtPoint(middle), us);
+}
+
+// What the click rule asks about the user's hold on the mouse, and whether the
+// cursor can be put on a point at all.
+TEST(Win32Windows, SaysWhetherAPointIsOnAScreenAndWhetherTheMouseIsInUse) {
+  Win32Desktop desktop;
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_TRUE(desktop.isOnMonitor({0, 0}));
+  EXPECT_TRUE(desktop.isOnMonitor({width - 1, height - 1}));
+  EXPECT_FALSE(desktop.isOnMonitor({width / 2, height}));
+  EXPECT_FALSE(desktop.isOnMonitor({-1, height / 2}));
+
+  TestWindow window("pairlink mouse window", {600, 300, 900, 500});
+  SetForegroundWindow(window.hwnd());
+  SetCursorPos(750, 400);
+  testing::pumpMessages();
+  EXPECT_FALSE(desktop.mouseButtonDown());
+  for (const auto& [down, up] : {std::pair{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+                                 std::pair{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                                 std::pair{MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}}) {
+    mouse_event(down, 0, 0, 0, 0);
+    testing::pumpMessages();
+    EXPECT_TRUE(desktop.mouseButtonDown()) << "button " << down;
+    mouse_event(up, 0, 0, 0, 0);
+    testing::pumpMessages();
+    EXPECT_FALSE(desktop.mouseButtonDown()) << "button " << down;
+  }
+
+  // The foreground thread holds the mouse while one of its windows has it captured.
+  EXPECT_EQ(desktop.mouseCaptureProcessId(), 0u);
+  SetCapture(window.hwnd());
+  EXPECT_EQ(desktop.mouseCaptureProcessId(), GetCurrentProcessId());
+  ReleaseCapture();
+  EXPECT_EQ(desktop.mouseCaptureProcessId(), 0u);
 }
 
 TEST(Win32Windows, AClosedWindowIsNoLongerAWindow) {
