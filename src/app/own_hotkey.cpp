@@ -5,7 +5,7 @@
 namespace pairlink {
 
 void pressOwnHotkey(Desktop& desktop, ControlPanel& panel, std::int32_t hotkeyId) {
-  if (hotkeyId != 0) desktop.postHotkey(panel.window(), hotkeyId, 0, kVirtualKeyF4);
+  if (hotkeyId > 0) desktop.postHotkey(panel.window(), hotkeyId, 0, kVirtualKeyF4);
   delay(desktop, kKeyPressWaitMs);
 }
 

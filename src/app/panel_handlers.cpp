@@ -28,10 +28,9 @@ PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& wi
 void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   // Any program may post a hotkey notification to our window: only our own
   // registered F4 counts.
-  if (state_.hotkeyId == 0 || id != state_.hotkeyId) return;
-  // A minimized game shows no board, and the first picture of an empty cell
-  // that classification finds is kept for the rest of the run: so nothing is
-  // captured until the game is back.
+  const std::int32_t ownId = state_.hotkeyId;
+  if (ownId <= 0 || id != ownId) return;
+  // A minimized game shows no board: nothing is captured until it is back.
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
   if (!minimized) {

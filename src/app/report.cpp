@@ -95,10 +95,12 @@ void addProcesses(Desktop& desktop, Lines& lines) {
             elevation(desktop.isProcessElevated(kOwnProcess)));
 }
 
-void addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
+// Returns whether the click point of some corner lies on another window or on
+// none while the game is not minimized: the picture shows what covered it.
+bool addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
   if (window == 0) {
     lines.add("game window", "游戏窗口", "not found / 未找到");
-    return;
+    return false;
   }
   const std::uint32_t owner = desktop.windowProcessId(window);
   lines.add(
@@ -115,8 +117,10 @@ void addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
   } else {
     lines.add("client rectangle", "客户区矩形", "unknown / 未知");
   }
-  lines.add("minimized", "最小化", yesNo(desktop.isMinimized(window)));
-  if (!outer) return;
+  const bool minimized = desktop.isMinimized(window);
+  lines.add("minimized", "最小化", yesNo(minimized));
+  if (!outer) return false;
+  bool covered = false;
   for (const CellPos cell : kCornerCells) {
     const Point at = clickPointOf(*outer, cell);
     const std::uint32_t hit = desktop.processIdAtPoint(at);
@@ -129,7 +133,9 @@ void addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
     cellText.append(std::to_string(cell.column)).append(",");
     cellText.append(std::to_string(cell.row)).append(")");
     lines.add("click point " + cellText, "点击点 " + cellText, pointText(at) + " " + where);
+    covered = covered || hit != owner;
   }
+  return covered && !minimized;
 }
 
 void addHotkey(Desktop& desktop, Lines& lines) {
@@ -149,11 +155,17 @@ std::string screenText(const Image& capture) {
   return "neither / 都不是";
 }
 
-void addClassification(const Board& board, const Image& capture, Lines& lines) {
+void addClassification(const Board& board, const Image& capture, bool covered, Lines& lines) {
   lines.add("capture", "截图",
             capture.empty()
                 ? "empty / 空"
                 : std::to_string(capture.width()) + " x " + std::to_string(capture.height()));
+  // The picture is what the screen shows there, whoever's window that is.
+  if (covered) {
+    lines.add("capture covered", "截图被遮挡",
+              "where a click point is not on the game, the picture shows what covered it / "
+              "点击点不在游戏上的地方，截图里是挡住游戏的内容");
+  }
   lines.add("game screen", "游戏画面", screenText(capture));
   const std::map<TileType, std::int32_t> counts = tileCounts(board);
   std::int32_t empty = Board::kCellCount;
@@ -186,7 +198,7 @@ Report makeReport(Desktop& desktop) {
   CaptureContext capture{desktop, board, report.capture, gameWindow};
   captureGameWindow(capture);
   const WindowHandle window = gameWindow.load();
-  addWindow(desktop, window, lines);
+  const bool covered = addWindow(desktop, window, lines);
   addHotkey(desktop, lines);
   if (window == 0) {
     // With no game window the capture is of the whole screen, which may show
@@ -195,7 +207,7 @@ Report makeReport(Desktop& desktop) {
     lines.add("capture", "截图", "none, no game window / 无，未找到游戏窗口");
   } else {
     classifyBoard(capture);
-    addClassification(board, report.capture, lines);
+    addClassification(board, report.capture, covered, lines);
   }
   report.lines = lines.take();
   return report;

@@ -10,13 +10,14 @@ namespace pairlink {
 
 // What a user can send us when the tool does not work on their machine: what
 // the system, the game and the tool look like from here, one fact a line, in
-// Chinese with its English key beside it ("version / 版本: 1.0.0"). It holds
-// nothing of the user's beyond the process name the tool looks for.
+// Chinese with its English key beside it ("version / 版本: 1.0.0"). The text
+// names nothing of the user's beyond the process name the tool looks for.
 struct Report {
   // UTF-8, without line ends.
   std::vector<std::string> lines;
-  // The game window's picture, as F4 would classify it; empty without a game
-  // window.
+  // The game window's picture, as F4 would classify it, with whatever covers
+  // the game there: the lines say when a click point is not on the game.
+  // Empty without a game window.
   Image capture;
 };
 

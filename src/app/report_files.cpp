@@ -2,6 +2,15 @@
 
 namespace pairlink {
 
+namespace {
+
+constexpr std::string_view kStalePictureLine =
+    "picture file / 截图文件: the pairlink-report.bmp beside this text is from an earlier "
+    "report and could not be removed / 旁边的 pairlink-report.bmp 是以前的报告留下的，"
+    "无法删除，不属于本报告";
+
+}  // namespace
+
 ByteString reportTextBytes(const std::vector<std::string>& lines) {
   ByteString bytes{0xEF, 0xBB, 0xBF};
   for (const std::string& line : lines) {
@@ -39,14 +48,20 @@ std::string quotedArgument(std::string_view argument) {
 }
 
 std::string saveReport(Desktop& desktop, const Report& report) {
-  const ByteString text = reportTextBytes(report.lines);
   // A game folder under Program Files is often not writable without
   // elevation; the temporary folder always is.
   for (const std::string& folder : {std::string(), desktop.temporaryFolder()}) {
     const std::string textPath = folder + std::string(kReportTextName);
-    if (!desktop.writeFile(textPath, text)) continue;
-    if (!report.capture.empty()) {
-      desktop.writeFile(folder + std::string(kReportPictureName), report.capture.exportBmp());
+    if (!desktop.writeFile(textPath, reportTextBytes(report.lines))) continue;
+    // A picture beside the text that this report did not take would be read
+    // as its own: one left by an earlier report goes, or the text says so.
+    const std::string picturePath = folder + std::string(kReportPictureName);
+    const bool pictureSaved =
+        !report.capture.empty() && desktop.writeFile(picturePath, report.capture.exportBmp());
+    if (!pictureSaved && !desktop.deleteFile(picturePath)) {
+      std::vector<std::string> lines = report.lines;
+      lines.emplace_back(kStalePictureLine);
+      desktop.writeFile(textPath, reportTextBytes(lines));
     }
     return textPath;
   }

@@ -11,6 +11,10 @@
 
 namespace pairlink {
 
+// F4's id until start-up has tried to register it, once its notice has
+// closed; the ids it registers are never negative.
+inline constexpr std::int32_t kHotkeyPending = -1;
+
 // The process-wide state, made at start-up and released at exit. The board
 // and the capture belong to the window's thread; the rest is shared with the
 // supervisor's thread and read and written whole.
@@ -20,8 +24,9 @@ struct AppState {
   std::atomic<WindowHandle> gameWindow{0};
   Guarded<Rect> gameWindowRect;
   std::atomic<std::uint32_t> gameProcessId{0};
-  // 0 when the hotkey could not be registered.
-  std::int32_t hotkeyId = 0;
+  // F4's id: kHotkeyPending until start-up has tried to register it, then
+  // the id, or 0 when the system refused it. Read by both threads.
+  std::atomic<std::int32_t> hotkeyId{kHotkeyPending};
   // The program's own clicks and presses, from either thread, one at a time.
   MouseTurn mouseTurn;
   // Click ticks that found no pair.

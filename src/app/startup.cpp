@@ -28,8 +28,9 @@ std::int32_t HotkeyRegistrar::registerHotkey(Desktop& desktop, WindowHandle wind
 void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
                      HotkeyRegistrar& hotkeys) {
   showTimedNotice(desktop, texts::kNoticeText, 0, texts::kNoticeCaption, 0, kNoticeTimeoutMs);
-  state.hotkeyId = hotkeys.registerHotkey(desktop, panel.window(), 0, kVirtualKeyF4);
-  if (state.hotkeyId == 0) panel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
+  const std::int32_t hotkeyId = hotkeys.registerHotkey(desktop, panel.window(), 0, kVirtualKeyF4);
+  state.hotkeyId = hotkeyId;
+  if (hotkeyId == 0) panel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
 }
 
 int runProgram(Desktop& desktop, PanelWidgets& widgets) {

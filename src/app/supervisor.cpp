@@ -96,6 +96,9 @@ bool Supervisor::pressReady() {
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
+  // 开始 may be clicked while the start-up notice still shows: the round is
+  // taken up at a later pass, once F4 is registered.
+  if (state_.hotkeyId == kHotkeyPending) return RoundEnd::carryOn;
   pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
   // The hotkey runs on the window's thread in its own time: this may still
   // read the title from before it.

@@ -11,6 +11,9 @@ void captureGameWindow(CaptureContext& context) {
   context.gameWindow.store(window);
   context.captureImage.loadBmp(context.desktop.captureWindowBmp(window));
   context.board.resetTileTypes();
+  // Empty cells look different on another screen of the game: each picture's
+  // own first blank tile is its picture of an empty cell.
+  context.board.setBlankFingerprint({});
 }
 
 void classifyBoard(CaptureContext& context) {

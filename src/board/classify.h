@@ -30,7 +30,7 @@ inline constexpr std::int64_t kBlankThreshold = 80;
 
 // Looks the game window up by its title and takes the picture of its whole
 // rectangle (of the screen when there is none) into captureImage; restarts the
-// type numbering.
+// type numbering and forgets the picture of an empty cell.
 void captureGameWindow(CaptureContext& context);
 
 // Gives every cell, in scan order, the type of its tile in captureImage: 0 for
@@ -39,7 +39,8 @@ void captureGameWindow(CaptureContext& context);
 void classifyBoard(CaptureContext& context);
 
 // The BMP bytes of a cell's tile, pixels outside the capture black. The first
-// blank candidate met while no blank reference is held becomes that reference.
+// blank candidate met since the capture becomes the blank reference; a
+// classification without a capture before it keeps the one it has.
 TileFingerprint cutTile(CaptureContext& context, CellPos pos, ClassificationMemo& memo);
 
 // Gives the cell at `index` the type of the first earlier cell of this

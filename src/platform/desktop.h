@@ -195,6 +195,9 @@ class Desktop {
   // as it is, through no shell; false when it cannot be started.
   virtual bool startSystemProgram(std::string_view exeName, std::string_view commandLine) = 0;
 
+  // Deletes the file; true when it is gone, also when there was none.
+  virtual bool deleteFile(std::string_view path) = 0;
+
   // Starts a thread running `body`; 0 when it could not be started.
   virtual ThreadHandle startThread(std::function<void()> body) = 0;
   // Waits until the thread has ended and forgets it. Meanwhile messages sent

@@ -122,12 +122,25 @@ void SimDesktop::setFolderWritable(std::string folder, bool writable) {
   if (!writable) unwritableFolders_.push_back(std::move(folder));
 }
 
-bool SimDesktop::writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+bool SimDesktop::canChange(std::string_view path) const {
   const std::size_t slash = path.rfind('\\');
   const std::string folder(slash == std::string_view::npos ? std::string_view{}
                                                            : path.substr(0, slash + 1));
-  if (std::ranges::find(unwritableFolders_, folder) != unwritableFolders_.end()) return false;
+  return std::ranges::find(unwritableFolders_, folder) == unwritableFolders_.end() &&
+         std::ranges::find(heldFiles_, path) == heldFiles_.end();
+}
+
+bool SimDesktop::writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+  if (!canChange(path)) return false;
   files_[std::string(path)] = bytes;
+  return true;
+}
+
+bool SimDesktop::deleteFile(std::string_view path) {
+  const auto file = files_.find(std::string(path));
+  if (file == files_.end()) return true;
+  if (!canChange(path)) return false;
+  files_.erase(file);
   return true;
 }
 

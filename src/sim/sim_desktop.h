@@ -189,6 +189,11 @@ class SimDesktop : public Desktop {
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
   const std::vector<StartedProgram>& startedPrograms() const { return startedPrograms_; }
 
+  // Deleting: a file in a folder that cannot be written, or one that another
+  // program holds open, stays; a held file cannot be replaced either.
+  bool deleteFile(std::string_view path) override;
+  void holdFileOpen(std::string path) { heldFiles_.push_back(std::move(path)); }
+
   // Threads. The thread that made the desktop is the window's thread: the
   // clock's queue is its message queue, and nothing is ever posted to another
   // thread, whose waits so dispatch nothing. A started thread is a real
@@ -230,6 +235,9 @@ class SimDesktop : public Desktop {
   // Gives the turn to the waiting thread whose wait ends first; false if none can.
   bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
   bool onWindowThread() const;
+  // Whether the file may be written or deleted: not in a folder that cannot be
+  // written, and not held open.
+  bool canChange(std::string_view path) const;
 
   struct Hotkey {
     WindowHandle owner = 0;
@@ -276,6 +284,7 @@ class SimDesktop : public Desktop {
   std::string temporaryFolder_ = "C:\\Temp\\";
   std::vector<std::string> unwritableFolders_;
   std::map<std::string, std::vector<std::uint8_t>> files_;
+  std::vector<std::string> heldFiles_;
   std::vector<StartedProgram> startedPrograms_;
 
   std::mutex mutex_;

@@ -63,6 +63,9 @@ class Win32Desktop : public Desktop {
   bool writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
   bool startSystemProgram(std::string_view exeName, std::string_view commandLine) override;
 
+  // Deleting (win32_files.cpp).
+  bool deleteFile(std::string_view path) override;
+
   // Threads (win32_threads.cpp).
   ThreadHandle startThread(std::function<void()> body) override;
   void joinThread(ThreadHandle thread) override;

@@ -46,4 +46,11 @@ bool Win32Desktop::startSystemProgram(std::string_view exeName, std::string_view
   return true;
 }
 
+bool Win32Desktop::deleteFile(std::string_view path) {
+  const std::string pathZ(path);
+  if (DeleteFileA(pathZ.c_str())) return true;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace pairlink

@@ -124,6 +124,7 @@ TEST(ClassifyOracle, MatchesTheLiteralRulesOnRandomBoards) {
       if (step == 0 || random() % 4 != 0) {
         captureGameWindow(context);
         literal.resetTileTypes();
+        literal.setBlankFingerprint({});
         // Now and then the window was gone when its picture was taken.
         if (random() % 10 == 0) captureImage = Image();
       }

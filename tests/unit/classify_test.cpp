@@ -168,26 +168,26 @@ TEST(CompressedSize, EmptyBytesHaveOnlyTheHeader) {
   EXPECT_EQ(compressedSize({42}), 8 + 9);
 }
 
-TEST_F(Classify, LaterCaptureWhoseEmptyCellsLookDifferentMakesThemOneClass) {
+TEST_F(Classify, EachCaptureTakesItsOwnPictureOfAnEmptyCell) {
   paintAllDifferent();
   paintPlainTile(gameScreen(), {1, 1}, kSand);
   paintPlainTile(gameScreen(), {2, 1}, kSand);
   captureAndClassify();
-  const TileFingerprint reference = board.blankFingerprint();
   ASSERT_EQ(board.cell(2).type, 0);
 
+  // Another screen of the game: its empty cells are slate.
   paintPlainTile(gameScreen(), {1, 1}, kSlate);
   paintPlainTile(gameScreen(), {2, 1}, kSlate);
   paintPlainTile(gameScreen(), {10, 5}, kSlate);
   captureAndClassify();
-  EXPECT_EQ(board.blankFingerprint(), reference);
+  EXPECT_EQ(board.blankFingerprint(), board.cell(1).fingerprint);
   std::vector<TileType> expected(209);
-  for (std::int32_t i = 2; i < 209; ++i) expected[i] = i;
-  expected[0] = expected[1] = 1;
-  const std::int32_t slate = Board::linearIndex({10, 5}) - 1;
-  expected[slate] = 1;
-  for (std::int32_t i = slate + 1; i < 209; ++i) expected[i] = i - 1;
+  TileType next = 0;
+  for (std::int32_t index = 3; index <= 209; ++index) {
+    if (Board::positionOf(index) != CellPos{10, 5}) expected[index - 1] = ++next;
+  }
   EXPECT_EQ(types(), expected);
+  EXPECT_EQ(board.nextTileType(), 206);
 }
 
 TEST_F(Classify, ClassifyingAgainWithoutACaptureContinuesTheNumbering) {
@@ -253,8 +253,11 @@ class ClosingDesktop : public SimDesktop {
   }
 };
 
-TEST(ClassifyClosedWindow, EmptyCaptureEmptiesEveryCellOrMakesOneClass) {
+// Whether or not an earlier picture gave an empty-cell reference, the empty
+// picture's own is the empty fingerprint of its tiles.
+TEST(ClassifyClosedWindow, EmptyCaptureEmptiesEveryCell) {
   for (const bool blankHeld : {false, true}) {
+    SCOPED_TRACE(blankHeld);
     ClosingDesktop desktop;
     Board board;
     Image captureImage;
@@ -262,24 +265,22 @@ TEST(ClassifyClosedWindow, EmptyCaptureEmptiesEveryCellOrMakesOneClass) {
     std::atomic<WindowHandle> gameWindow{0};
     CaptureContext context{desktop, board, captureImage, gameWindow};
     const WindowHandle game = openGameWindow(desktop);
-    TileFingerprint reference;
     if (blankHeld) {
       Image plain;
       plain.create(kTileWidth, kTileHeight, 24);
-      reference = plain.exportBmp();
-      board.setBlankFingerprint(reference);
+      board.setBlankFingerprint(plain.exportBmp());
     }
 
     captureGameWindow(context);
     classifyBoard(context);
     EXPECT_EQ(gameWindow.load(), game);
     EXPECT_EQ(captureImage.depth(), -1);
-    EXPECT_EQ(board.blankFingerprint(), reference);
+    EXPECT_TRUE(board.blankFingerprint().empty());
     for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      EXPECT_EQ(board.cell(index).type, blankHeld ? 1 : 0) << index;
+      EXPECT_EQ(board.cell(index).type, 0) << index;
       EXPECT_TRUE(board.cell(index).fingerprint.empty()) << index;
     }
-    EXPECT_EQ(board.nextTileType(), blankHeld ? 1 : 0);
+    EXPECT_EQ(board.nextTileType(), 0);
   }
 }
 

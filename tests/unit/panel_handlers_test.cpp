@@ -441,6 +441,9 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
 
 TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
   const auto s = [](std::string_view text) { return std::string(text); };
+  const auto oddTip = [&](int kinds) {
+    return s(texts::kTipOddKindsBefore) + std::to_string(kinds) + s(texts::kTipOddKindsAfter);
+  };
   struct Case {
     const char* name;
     std::function<void(PanelRig&)> show;
@@ -451,8 +454,13 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
   const Case cases[] = {
       {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); }, s(texts::kStatusContact),
        s(texts::kTipContact)},
+      {"a pair in the first and the last cell",
+       [](PanelRig& r) { r.showBoard("A\n\n\n\n\n\n\n\n\n\n..................A"); },
+       s(texts::kStatusContact), s(texts::kTipContact)},
       {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); },
-       s(texts::kHintOddKinds), s(texts::kTipOddKindsBefore) + "3" + s(texts::kTipOddKindsAfter)},
+       s(texts::kHintOddKinds), oddTip(3)},
+      {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); },
+       s(texts::kHintOddKinds), oddTip(1)},
       {"a picture of one colour",
        [](PanelRig& r) {
          // Black, as a capture of a window drawn where GDI cannot see reads.
@@ -481,6 +489,30 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
     EXPECT_EQ(rig.widgets.statusTip(), texts::kTipContact);
   }
+}
+
+// F4 on a screen of one colour (the round over, the next not yet dealt), then
+// on a round: the round's own empty cells are read as empty.
+TEST(Hotkey, ReadsARoundExactlyAfterAPictureOfOneColour) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.desktop.window(rig.game).picture =
+      SimPicture(kGame.right - kGame.left, kGame.bottom - kGame.top, 0x808080);
+  rig.pressF4();
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  rig.pressF4();
+
+  rig.showBoard("AB\nAB");
+  rig.pressF4();
+  std::vector<TileType> types;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    types.push_back(rig.state.board.cell(index).type);
+  }
+  std::vector<TileType> expected(209, 0);
+  expected[0] = expected[19] = 1;
+  expected[1] = expected[20] = 2;
+  EXPECT_EQ(types, expected);
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct ReportDesktop {
 };
 
 // A round dealt by the game simulator: three kinds, four, two and six tiles,
-// met in this order in reading order.
+// met in this order in reading order, the last one in the last cell.
 gamesim::Game roundOfThreeKinds() {
   Board board;
   const TileType row1[] = {5, 5, 2, 2, 5, 5, 7, 7, 7, 7};
@@ -62,7 +62,7 @@ gamesim::Game roundOfThreeKinds() {
     board.setType(CellPos{column, 1}, row1[column - 1]);
   }
   board.setType(CellPos{3, 6}, 7);
-  board.setType(CellPos{4, 6}, 7);
+  board.setType(CellPos{19, 11}, 7);
   gamesim::Game game(gamesim::GameSetup{.fixedBoards = {board}, .startInRound = true});
   game.start();
   return game;
@@ -88,19 +88,20 @@ const std::vector<std::string> kOurSystem{
     "dpi awareness / 本工具的 DPI 感知: unaware / 不感知",
 };
 
-// The game in a round, and another program's topmost window over the
-// bottom-right corner's click point, (150 + 31 * 19 - 2, 30 + 34 * 11 + 163).
-void setUpRound(ReportDesktop& sim, const gamesim::Game& game) {
+// The game in a round and, when `covered`, another program's topmost window
+// over the bottom-right corner's click point, (150 + 31 * 19 - 2, 30 + 34 * 11 + 163).
+void setUpRound(ReportDesktop& sim, const gamesim::Game& game, bool covered) {
   sim.desktop.setElevation(kOwnProcess, false);
   sim.desktop.setElevation(kGameProcess, false);
   sim.openGame(game);
+  if (!covered) return;
   const WindowHandle cover = sim.desktop.openWindow("cover", {700, 550, 760, 600});
   sim.desktop.window(cover).processId = kOtherProcess;
   sim.desktop.window(cover).topmost = true;
 }
 
 // What that desktop shows, up to the capture.
-std::vector<std::string> roundLinesBeforeTheCapture(std::string_view f4) {
+std::vector<std::string> roundLinesBeforeTheCapture(std::string_view f4, bool covered) {
   return joined(headLines(kOurSystem),
                 {
                     "game process / 游戏进程: kyodaiRPG.exe, id 4242",
@@ -113,14 +114,19 @@ std::vector<std::string> roundLinesBeforeTheCapture(std::string_view f4) {
                     "click point (1,1) / 点击点 (1,1): 179,227 on the game / 在游戏上",
                     "click point (19,1) / 点击点 (19,1): 737,227 on the game / 在游戏上",
                     "click point (1,11) / 点击点 (1,11): 179,567 on the game / 在游戏上",
-                    "click point (19,11) / 点击点 (19,11): 737,567 on process 77 / "
-                    "在进程 77 的窗口上",
+                    covered ? "click point (19,11) / 点击点 (19,11): 737,567 on process 77 / "
+                              "在进程 77 的窗口上"
+                            : "click point (19,11) / 点击点 (19,11): 737,567 on the game / "
+                              "在游戏上",
                     "F4 hotkey / F4 热键: " + std::string(f4),
                 });
 }
 
+const std::string kCaptureCovered =
+    "capture covered / 截图被遮挡: where a click point is not on the game, the picture shows "
+    "what covered it / 点击点不在游戏上的地方，截图里是挡住游戏的内容";
+
 const std::vector<std::string> kRoundOfThreeKindsClassified{
-    "capture / 截图: 700 x 640",
     "game screen / 游戏画面: round in progress / 游戏进行中",
     "tile kinds / 图块种类数: 3",
     "kind 1 / 图块 1: 4",
@@ -131,19 +137,22 @@ const std::vector<std::string> kRoundOfThreeKindsClassified{
     "empty-cell reference / 空格参照: found / 已找到",
 };
 
+// A click point on another window: the picture may show that window.
 TEST(Report, ShowsTheGameInARoundAsTheDesktopShowsIt) {
   ReportDesktop sim;
-  setUpRound(sim, roundOfThreeKinds());
-  EXPECT_EQ(sim.report(),
-            joined(roundLinesBeforeTheCapture("free / 可以注册"), kRoundOfThreeKindsClassified));
+  setUpRound(sim, roundOfThreeKinds(), true);
+  EXPECT_EQ(sim.report(), joined(roundLinesBeforeTheCapture("free / 可以注册", true),
+                                 joined({"capture / 截图: 700 x 640", kCaptureCovered},
+                                        kRoundOfThreeKindsClassified)));
 }
 
 TEST(Report, SaysWhenAnotherProgramHoldsF4) {
   ReportDesktop sim;
-  setUpRound(sim, roundOfThreeKinds());
+  setUpRound(sim, roundOfThreeKinds(), false);
   sim.desktop.holdHotkeyElsewhere(kVirtualKeyF4);
   EXPECT_EQ(sim.report(),
-            joined(roundLinesBeforeTheCapture("taken / 被占用"), kRoundOfThreeKindsClassified));
+            joined(roundLinesBeforeTheCapture("taken / 被占用", false),
+                   joined({"capture / 截图: 700 x 640"}, kRoundOfThreeKindsClassified)));
 }
 
 TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
@@ -156,10 +165,11 @@ TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
   gamesim::Game game(gamesim::GameSetup{.fixedBoards = {board}, .startInRound = true});
   game.start();
   ReportDesktop sim;
-  setUpRound(sim, game);
-  EXPECT_EQ(sim.report(), joined(roundLinesBeforeTheCapture("free / 可以注册"),
+  setUpRound(sim, game, true);
+  EXPECT_EQ(sim.report(), joined(roundLinesBeforeTheCapture("free / 可以注册", true),
                                  {
                                      "capture / 截图: 700 x 640",
+                                     kCaptureCovered,
                                      "game screen / 游戏画面: round in progress / 游戏进行中",
                                      "tile kinds / 图块种类数: 3",
                                      "kind 1 / 图块 1: 1",

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game_screen.h"
 #include "input/input.h"
+#include "input/reference_patches.h"
 #include "sim/sim_panel.h"
 #include "texts.h"
 
@@ -78,6 +80,38 @@ TEST(RunProgram, SaysInTheStatusBarWhenF4IsTaken) {
   EXPECT_EQ(runProgram(desktop, widgets), 0);
   EXPECT_EQ(widgets.statusText(), texts::kStatusHotkeyTaken);
   EXPECT_TRUE(widgets.titles().empty());
+}
+
+// 开始 clicked while the notice still shows, beside a game in a round: the
+// supervisor's first round begins once F4 is registered and presses it then.
+// Its passes begin every 240 ms from 500 ms (two 20 ms captures, then the
+// 200 ms pause): the one at 2180 ms is the first after the notice, and its
+// F4 goes out when its captures have shown the round, at 2220 ms. Clicking
+// starts after F4's own 20 ms capture.
+TEST(RunProgram, SupervisorStartedDuringTheNoticePressesF4OnceItIsRegistered) {
+  SimDesktop desktop;
+  desktop.setCaptureTime(20);
+  SimPanel widgets(desktop);
+  desktop.startProcess(testing::kGameWindowProcess, "kyodaiRPG.exe");
+  const WindowHandle game = testing::openGameWindow(desktop);
+  SimPicture& screen = desktop.window(game).picture;
+  testing::paintPatch(screen, roundPatch1);
+  testing::paintPatch(screen, roundPatch2);
+  testing::paintTile(screen, {1, 1}, 1);
+  testing::paintTile(screen, {2, 1}, 1);
+  desktop.clock().post(simMs(500), [&] { widgets.click(Control::autoRunButton); });
+  desktop.clock().post(simMs(2500), [&] { widgets.close(); });
+
+  EXPECT_EQ(runProgram(desktop, widgets), 0);
+
+  std::vector<SimEvent> hotkeys;
+  for (const SimEvent& event : desktop.events()) {
+    if (std::holds_alternative<SimHotkeyPost>(event.action)) hotkeys.push_back(event);
+  }
+  EXPECT_EQ(hotkeys, (std::vector<SimEvent>{
+                         {simMs(2220), SimHotkeyPost{widgets.window(), HotkeyRegistrar::kFirstId, 0,
+                                                     kVirtualKeyF4}}}));
+  EXPECT_EQ(widgets.titles(), (Titles{{simMs(2240), std::string(texts::kTitleClickingStarted)}}));
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 
 #include "app/control_panel.h"
 #include "app/shared.h"
+#include "app/startup.h"
 #include "app/supervisor.h"
+#include "game_screen.h"
+#include "input/input.h"
+#include "input/reference_patches.h"
 #include "sim/sim_desktop.h"
 #include "texts.h"
 
@@ -238,6 +242,70 @@ TEST(ThreadHandover, SupervisorsEndTheirPassesOnTheWindowsThread) {
   widgets.stop();
   // Each was joined before the next started.
   EXPECT_EQ(desktop.mostAtOnce(), 1);
+}
+
+// The game in a round on that desktop. Its captures hold the supervisor's
+// thread until the window's thread has registered F4; the two step each other
+// on through relaxed flags only, which order nothing for the sanitizer, so an
+// id not read and written atomically shows as a race.
+class RegisteringDesktop : public RealThreadsDesktop {
+ public:
+  explicit RegisteringDesktop(WindowThreadWidgets& window) : RealThreadsDesktop(window) {
+    startProcess(testing::kGameWindowProcess, "kyodaiRPG.exe");
+    SimPicture& screen = this->window(testing::openGameWindow(*this)).picture;
+    testing::paintPatch(screen, roundPatch1);
+    testing::paintPatch(screen, roundPatch2);
+  }
+
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+    if (!registered.load(std::memory_order_relaxed)) {
+      capturing.store(true, std::memory_order_relaxed);
+      while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    return SimDesktop::captureWindowBmp(window);
+  }
+  void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
+                  std::uint32_t virtualKey) override {
+    SimDesktop::postHotkey(owner, id, modifiers, virtualKey);
+    posted = true;
+  }
+
+  std::atomic<bool> capturing{false};
+  std::atomic<bool> registered{false};
+  std::atomic<bool> posted{false};
+};
+
+// 开始 before F4 is registered, as during the start-up notice: the window's
+// thread registers F4 while the supervisor's looks at the game, and the
+// supervisor's first round presses it.
+TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegistersIt) {
+  WindowThreadWidgets widgets;
+  RegisteringDesktop desktop(widgets);
+  AppState state;
+  ControlPanel panel(widgets, widgets);
+  Supervisor supervisor(desktop, state, panel);
+  widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
+  HotkeyRegistrar hotkeys;
+  std::atomic<bool> shutDown{false};
+  widgets.start([&] {
+    if (desktop.started() == 0) {
+      supervisor.onAutoRunClicked();
+    } else if (desktop.capturing.load(std::memory_order_relaxed) &&
+               !desktop.registered.load(std::memory_order_relaxed)) {
+      state.hotkeyId = hotkeys.registerHotkey(desktop, 0, 0, kVirtualKeyF4);
+      desktop.registered.store(true, std::memory_order_relaxed);
+    } else if (desktop.posted && !shutDown) {
+      supervisor.shutdown();
+      shutDown = true;
+      shutDown.notify_all();
+    }
+  });
+  shutDown.wait(false);
+  widgets.stop();
+  // This desktop's clock stands still.
+  EXPECT_EQ(desktop.events(),
+            (std::vector<SimEvent>{{0, SimHotkeyPost{widgets.window(), HotkeyRegistrar::kFirstId, 0,
+                                                     kVirtualKeyF4}}}));
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST(Win32Files, WritesAFileWholeAndSaysWhenItCannot) {
   EXPECT_FALSE(desktop.writeFile("Z:\\sys\\pairlink files test.bin", bytes));
 }
 
+// Another program that holds the file open without letting it be deleted
+// keeps it; a file that is not there counts as deleted.
+TEST(Win32Files, DeletesAFileUnlessItIsHeldOpen) {
+  Win32Desktop desktop;
+  const std::string path = desktop.temporaryFolder() + "pairlink delete test.bmp";
+  ASSERT_TRUE(desktop.writeFile(path, {'B', 'M'}));
+  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(desktop.deleteFile(path));
+  EXPECT_EQ(fileText(path), "BM");
+  CloseHandle(held);
+  EXPECT_TRUE(desktop.deleteFile(path));
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(desktop.deleteFile(path));
+}
+
 struct TitleSearch {
   std::string start;
   HWND found = nullptr;
