@@ -68,7 +68,7 @@ bool takeStatusTipPicture(DWORD pairlinkId, HWND panel, ScreenFrames& frames,
           5000)) {
     return false;
   }
-  // A few ticks of clicking, for what they find to show in the bar too.
+  // A few ticks of clicking, so that whatever they find shows in the bar too.
   Sleep(500);
 
   // Over the bar's second part, where the warning is.

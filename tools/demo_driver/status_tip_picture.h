@@ -20,7 +20,7 @@ class GameCover {
   HWND window_ = nullptr;
 };
 
-// The panel with warnings in its status bar and the bar's tooltip open. F4,
+// The panel with a warning in its status bar and the bar's tooltip open. F4,
 // pressed while a GameCover lies over the game, reads a picture in one colour,
 // which the bar says, and starts clicking, which the cover keeps from
 // reaching the game; then the pointer rests on the bar until its tooltip
