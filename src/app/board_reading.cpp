@@ -29,15 +29,19 @@ std::map<TileType, std::int32_t> tileCounts(const Board& board) {
   return counts;
 }
 
-std::string boardReadingHint(const Image& picture, const Board& board) {
-  if (isOneColour(picture)) return std::string(texts::kHintBlankCapture);
+WarningText boardReadingHint(const Image& picture, const Board& board) {
+  if (isOneColour(picture)) {
+    return {std::string(texts::kHintBlankCapture), std::string(texts::kTipBlankCapture)};
+  }
   const std::map<TileType, std::int32_t> counts = tileCounts(board);
-  if (counts.empty()) return std::string(texts::kHintNoTiles);
+  if (counts.empty()) return {std::string(texts::kHintNoTiles), std::string(texts::kTipNoTiles)};
   std::int32_t oddKinds = 0;
   for (const auto& [type, count] : counts) oddKinds += count % 2;
   if (oddKinds == 0) return {};
-  return std::string(texts::kHintOddKindsBefore) + integerToText(oddKinds) +
-         std::string(texts::kHintOddKindsAfter);
+  // The bar has no room for the number: the tooltip says it.
+  return {std::string(texts::kHintOddKinds), std::string(texts::kTipOddKindsBefore) +
+                                                 integerToText(oddKinds) +
+                                                 std::string(texts::kTipOddKindsAfter)};
 }
 
 }  // namespace pairlink

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/click_pause.h"
 
@@ -81,13 +82,17 @@ void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
   });
 }
 
-void ControlPanel::setWarning(StatusWarning warning, std::string_view text) {
+void ControlPanel::setWarning(StatusWarning warning, WarningText text) {
   onWindowThread([&] {
-    warnings_.set(warning, text);
-    std::string line = warnings_.line();
-    if (line == statusLine_) return;
-    statusLine_ = std::move(line);
-    widgets_.setStatusText(statusLine_);
+    warnings_.set(warning, std::move(text));
+    if (std::string line = warnings_.line(); line != statusLine_) {
+      statusLine_ = std::move(line);
+      widgets_.setStatusText(statusLine_);
+    }
+    if (std::string tip = warnings_.tip(); tip != statusTip_) {
+      statusTip_ = std::move(tip);
+      widgets_.setStatusTip(statusTip_);
+    }
   });
 }
 

@@ -45,8 +45,13 @@ class ControlPanel : public PairStepPanel {
   void setSliderPosition(std::int32_t position);
   std::int32_t timerPeriod(PanelTimer timer);
   void setTimerPeriod(PanelTimer timer, std::int32_t periodMs);
-  // Raises a warning in the status bar, or clears it with an empty text.
-  void setWarning(StatusWarning warning, std::string_view text);
+  // Raises a warning in the status bar and its tooltip, or clears it with an
+  // empty brief form.
+  void setWarning(StatusWarning warning, WarningText text);
+  // The same with the full form that goes with the warning's kind.
+  void setWarning(StatusWarning warning, std::string_view brief) {
+    setWarning(warning, warningText(warning, brief));
+  }
 
   // The pair step's view.
   bool stopWhenClearedChecked() override { return isChecked(Control::stopWhenClearedCheck); }
@@ -63,8 +68,10 @@ class ControlPanel : public PairStepPanel {
   std::string title_;
   std::int32_t periods_[2] = {0, 0};
   StatusWarnings warnings_;
-  // What the status bar shows, so that an unchanged line is not written again.
+  // What the status bar and its tooltip show, so that an unchanged text is not
+  // written again.
   std::string statusLine_ = warnings_.line();
+  std::string statusTip_ = warnings_.tip();
 };
 
 }  // namespace pairlink

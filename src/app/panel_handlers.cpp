@@ -39,7 +39,7 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
-                                             : std::string());
+                                             : WarningText{});
   }
   if (panel_.timerPeriod(PanelTimer::click) != 0) {
     endClicking(texts::kTitleClickingEnded);

@@ -74,6 +74,8 @@ class PanelWidgets {
   virtual void runTimer(PanelTimer timer, std::int32_t periodMs) = 0;
   // The status bar's second panel.
   virtual void setStatusText(std::string_view text) = 0;
+  // The tooltip that shows over the status bar; CR LF breaks its lines.
+  virtual void setStatusTip(std::string_view text) = 0;
 };
 
 }  // namespace pairlink

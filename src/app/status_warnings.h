@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,16 +22,37 @@ enum class StatusWarning {
   boardUnreadable,
 };
 
-// The warnings that hold now. No warning hides another: the status line shows
-// them all, the most important first, and the panel's own text when none holds.
+inline constexpr std::size_t kStatusWarningCount = 7;
+
+// A warning in its two forms: the few words that fit the status bar, and the
+// whole of it with what to do, for the bar's tooltip. An empty brief form
+// means the warning does not hold.
+struct WarningText {
+  std::string brief;
+  std::string full;
+  friend bool operator==(const WarningText&, const WarningText&) = default;
+};
+
+// A warning told in brief as `brief`, in full with the words that go with its
+// kind; nothing for an empty `brief`. The board's hint has no words of its
+// own: its reader gives both forms, or else it is told in full as in brief.
+WarningText warningText(StatusWarning warning, std::string_view brief);
+
+// The warnings that hold now. The status bar has room for one: it shows the
+// most important with the number of the others after it, and the tooltip
+// tells every one in full.
 class StatusWarnings {
  public:
-  // An empty text clears the warning.
-  void set(StatusWarning warning, std::string_view text);
+  void set(StatusWarning warning, WarningText text);
+  // The most important warning's brief form, followed by " +N" when N more
+  // hold; the contact line when none does.
   std::string line() const;
+  // The full form of every warning that holds, the most important first, one
+  // per line; with none, the contact line and where the guide is.
+  std::string tip() const;
 
  private:
-  std::array<std::string, 7> texts_;
+  std::array<WarningText, kStatusWarningCount> texts_;
 };
 
 }  // namespace pairlink

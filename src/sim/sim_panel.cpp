@@ -21,6 +21,7 @@ void SimPanel::open(PanelEvents& events) {
   }
   sliderPosition_ = kSliderStart;
   statusText_ = texts::kStatusContact;
+  statusTip_ = texts::kTipContact;
 }
 
 void SimPanel::runMessageLoop() {

@@ -34,6 +34,7 @@ class SimPanel : public PanelWidgets {
   void setSliderPosition(std::int32_t position) override { sliderPosition_ = position; }
   void runTimer(PanelTimer timer, std::int32_t periodMs) override;
   void setStatusText(std::string_view text) override { statusText_ = text; }
+  void setStatusTip(std::string_view text) override { statusTip_ = text; }
 
   std::string title();
   // Every title written, with the virtual time of the write.
@@ -46,6 +47,7 @@ class SimPanel : public PanelWidgets {
   // Called after each title write, to look at the rest of the state then.
   std::function<void(std::string_view title)> onTitleWritten;
   std::string statusText() const { return statusText_; }
+  std::string statusTip() const { return statusTip_; }
   // Whether the timer is ticking, as the toolkit has it.
   bool isTicking(PanelTimer timer) const;
 
@@ -74,6 +76,7 @@ class SimPanel : public PanelWidgets {
   std::map<Control, ControlState> controls_;
   std::int32_t sliderPosition_ = 0;
   std::string statusText_;
+  std::string statusTip_;
   std::vector<TitleChange> titles_;
   std::map<PanelTimer, SimClock::TimerId> timers_;
   std::map<PanelTimer, std::int32_t> timerPeriods_;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <string>
 
 #include "app/control_panel.h"
@@ -56,6 +57,19 @@ void setUpSlider(HWND slider) {
   SendMessageA(slider, TBM_SETPOS, TRUE, kSliderStart);
 }
 
+// The status bar as the tooltip's one tool. The size is the one that version 5
+// of the common controls accepts as well as version 6, which the tests run
+// without.
+TOOLINFOA statusTool(HWND panel, HWND bar, std::string& text) {
+  TOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = panel;
+  tool.uId = reinterpret_cast<UINT_PTR>(bar);
+  tool.lpszText = text.data();
+  return tool;
+}
+
 }  // namespace
 
 HWND createWidget(HWND panel, const WidgetLayout& widget, int id) {
@@ -97,6 +111,27 @@ HWND createStatusBar(HWND panel, int id) {
   SendMessageA(bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(edition.c_str()));
   SendMessageA(bar, SB_SETTEXTA, kStatusMessagePart, reinterpret_cast<LPARAM>(contact.c_str()));
   return bar;
+}
+
+HWND createStatusTip(HWND panel, HWND bar) {
+  const HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, panel, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+  std::string contact(texts::kTipContact);
+  TOOLINFOA tool = statusTool(panel, bar, contact);
+  SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  // A maximum width is what makes the tooltip break its lines at CR LF.
+  SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, kStatusTipMaxWidth);
+  // Several warnings take a while to read: the tooltip stays as long as it can.
+  SendMessageA(tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(SHRT_MAX, 0));
+  return tip;
+}
+
+void setStatusTipText(HWND tip, HWND panel, HWND bar, std::string_view text) {
+  std::string copy(text);
+  TOOLINFOA tool = statusTool(panel, bar, copy);
+  SendMessageA(tip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace pairlink::win32

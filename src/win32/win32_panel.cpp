@@ -89,6 +89,7 @@ void Win32Panel::open(PanelEvents& events) {
         win32::createWidget(window, kPanelLayout[i], kFirstControlId + static_cast<int>(i));
   }
   statusBar_ = win32::createStatusBar(window, kStatusBarId);
+  statusTip_ = win32::createStatusTip(window, statusBar_);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 }
@@ -175,6 +176,10 @@ void Win32Panel::runTimer(PanelTimer timer, std::int32_t periodMs) {
 void Win32Panel::setStatusText(std::string_view text) {
   SendMessageA(statusBar_, SB_SETTEXTA, win32::kStatusMessagePart,
                reinterpret_cast<LPARAM>(std::string(text).c_str()));
+}
+
+void Win32Panel::setStatusTip(std::string_view text) {
+  win32::setStatusTipText(statusTip_, window_.load(), statusBar_, text);
 }
 
 LRESULT CALLBACK Win32Panel::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

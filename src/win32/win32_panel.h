@@ -48,6 +48,7 @@ class Win32Panel : public PanelWidgets {
   void setSliderPosition(std::int32_t position) override;
   void runTimer(PanelTimer timer, std::int32_t periodMs) override;
   void setStatusText(std::string_view text) override;
+  void setStatusTip(std::string_view text) override;
 
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,6 +63,7 @@ class Win32Panel : public PanelWidgets {
   std::atomic<HWND> window_{nullptr};
   HWND widgets_[std::size(kPanelLayout)] = {};
   HWND statusBar_ = nullptr;
+  HWND statusTip_ = nullptr;
   // True while the program itself writes a control: what the control then
   // notifies is not the user's doing.
   bool programWriting_ = false;

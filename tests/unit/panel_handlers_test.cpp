@@ -218,11 +218,12 @@ TEST(ClickTick, SaysWhyClickingPausesAndClearsItOnceAPairIsClicked) {
   const Point b = cellClickPoint(kGame, {2, 2});
   const WindowHandle chat = rig.desktop.openWindow("chat", {b.x, b.y, b.x + 50, b.y + 20});
   rig.desktop.window(chat).processId = 77;
-  std::vector<std::string> status;
+  // The status bar's tooltip names every warning that holds.
+  std::vector<std::string> tips;
   const auto at = [&](SimTime time, std::function<void()> change) {
     rig.desktop.clock().post(time, [&, change] {
       if (change) change();
-      status.push_back(rig.widgets.statusText());
+      tips.push_back(rig.widgets.statusTip());
     });
   };
   // Ticks at 1, 2, 3, 4 and 5 s: A clicked, B covered, B with the game
@@ -237,11 +238,10 @@ TEST(ClickTick, SaysWhyClickingPausesAndClearsItOnceAPairIsClicked) {
   at(simMs(4500), {});
   rig.runUntil(simMs(5500));
 
-  const std::string taken(texts::kStatusHotkeyTaken);
-  const std::string separator(texts::kStatusSeparator);
-  const std::string covered = taken + separator + std::string(texts::kStatusGameCovered);
-  const std::string minimized = taken + separator + std::string(texts::kStatusGameMinimized);
-  EXPECT_EQ(status, (std::vector<std::string>{taken, covered, minimized, taken}));
+  const std::string taken(texts::kTipHotkeyTaken);
+  const std::string covered = taken + "\r\n" + std::string(texts::kTipGameCovered);
+  const std::string minimized = taken + "\r\n" + std::string(texts::kTipGameMinimized);
+  EXPECT_EQ(tips, (std::vector<std::string>{taken, covered, minimized, taken}));
   EXPECT_EQ(rig.desktop.events(), concat({f4(0), pair(simMs(1000), kGame, {1, 1}, {2, 1}),
                                           pair(simMs(4000), kGame, {1, 2}, {2, 2}),
                                           pair(simMs(5000), kGame, {1, 3}, {2, 3})}));
@@ -254,9 +254,9 @@ TEST(ClickTick, SaysWhyClickingPausesAndClearsItOnceAPairIsClicked) {
   const Point d = cellClickPoint(kGame, {1, 1});
   rig.desktop.window(rig.desktop.openWindow("chat", {d.x, d.y, d.x + 1, d.y + 1})).processId = 77;
   rig.runFor(simMs(1000));
-  EXPECT_EQ(rig.widgets.statusText(), covered);
+  EXPECT_EQ(rig.widgets.statusTip(), covered);
   rig.pressF4();
-  EXPECT_EQ(rig.widgets.statusText(), taken);
+  EXPECT_EQ(rig.widgets.statusTip(), taken);
 }
 
 TEST(ClickTick, SaysWhyClicksWaitAndClearsThatWhateverEndsClicking) {
@@ -440,36 +440,39 @@ TEST(Watchdog, ShowsThePeriodFromItsFirstTick) {
 }
 
 TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
-  const auto odd = [](int kinds) {
-    return std::string(texts::kHintOddKindsBefore) + std::to_string(kinds) +
-           std::string(texts::kHintOddKindsAfter);
+  const auto s = [](std::string_view text) { return std::string(text); };
+  const auto oddTip = [&](int kinds) {
+    return s(texts::kTipOddKindsBefore) + std::to_string(kinds) + s(texts::kTipOddKindsAfter);
   };
   struct Case {
     const char* name;
     std::function<void(PanelRig&)> show;
+    // The status bar, then its tooltip.
     std::string hint;
+    std::string tip;
   };
   const Case cases[] = {
-      {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); },
-       std::string(texts::kStatusContact)},
+      {"a sound board", [](PanelRig& r) { r.showBoard("AAB\n..B"); }, s(texts::kStatusContact),
+       s(texts::kTipContact)},
       {"a pair in the first and the last cell",
        [](PanelRig& r) { r.showBoard("A\n\n\n\n\n\n\n\n\n\n..................A"); },
-       std::string(texts::kStatusContact)},
+       s(texts::kStatusContact), s(texts::kTipContact)},
       {"three kinds an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nCC.D"); },
-       odd(3)},
-      {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); }, odd(1)},
+       s(texts::kHintOddKinds), oddTip(3)},
+      {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); },
+       s(texts::kHintOddKinds), oddTip(1)},
       {"a picture of one colour",
        [](PanelRig& r) {
          // Black, as a capture of a window drawn where GDI cannot see reads.
          r.showBoard("");
        },
-       std::string(texts::kHintBlankCapture)},
+       s(texts::kHintBlankCapture), s(texts::kTipBlankCapture)},
       {"no tile in a picture of the game",
        [](PanelRig& r) {
          r.showBoard("");
          r.desktop.window(r.game).picture.set(5, 5, 0xFFFFFF);
        },
-       std::string(texts::kHintNoTiles)},
+       s(texts::kHintNoTiles), s(texts::kTipNoTiles)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -477,12 +480,14 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
     c.show(rig);
     rig.pressF4();
     EXPECT_EQ(rig.widgets.statusText(), c.hint);
+    EXPECT_EQ(rig.widgets.statusTip(), c.tip);
     EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
     // The next F4 that reads a sound board takes the hint away.
     rig.showBoard("AA");
     rig.pressF4();
     rig.pressF4();
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+    EXPECT_EQ(rig.widgets.statusTip(), texts::kTipContact);
   }
 }
 

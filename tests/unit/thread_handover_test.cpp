@@ -86,6 +86,7 @@ class WindowThreadWidgets : public PanelWidgets, public PanelEvents {
   void setSliderPosition(std::int32_t position) override { slider_ = position; }
   void runTimer(PanelTimer, std::int32_t periodMs) override { lastRun_ = periodMs; }
   void setStatusText(std::string_view) override {}
+  void setStatusTip(std::string_view) override {}
 
   void onHotkey(std::int32_t, std::int32_t) override {}
   void onTimer(PanelTimer) override {}

@@ -1,19 +1,23 @@
 // The panel's Win32 skin in this process: which of its controls' notifications
-// become events, the hand-over of accesses from other threads, and Tab in both
-// of the program's message loops.
+// become events, the hand-over of accesses from other threads, Tab in both of
+// the program's message loops, and the status bar's room and tooltip.
 #include "win32/win32_panel.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cwchar>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/board_reading.h"
 #include "app/control_panel.h"
 #include "input/input.h"
 #include "test_window.h"
+#include "texts.h"
+#include "win32/panel_controls.h"
 #include "win32/scoped_win.h"
 #include "win32/win32_desktop.h"
 
@@ -256,6 +260,193 @@ TEST_F(Win32PanelTest, TabMovesBetweenTheVisibleControlsInBothMessageLoops) {
     }
   }
   EXPECT_EQ(events.events, Events{});
+}
+
+HFONT systemStatusFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfStatusFont);
+}
+
+// The status bar's second part: what it holds and how much of it shows.
+class StatusPart {
+ public:
+  explicit StatusPart(HWND bar) : bar_(bar) {}
+
+  // The text as the bar holds it, in UTF-16.
+  std::wstring text() const {
+    const auto length = LOWORD(SendMessageW(bar_, SB_GETTEXTLENGTHW, win32::kStatusMessagePart, 0));
+    std::wstring text(length + 1u, L'\0');
+    SendMessageW(bar_, SB_GETTEXTW, win32::kStatusMessagePart,
+                 reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length);
+    return text;
+  }
+
+  // The width of `text` in the bar's font: its own, or the system's status
+  // font when none is set.
+  int widthOf(const std::wstring& text) const {
+    const auto own = reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0));
+    const win32::AutoDeleteObject<HFONT> statusFont(own ? nullptr : systemStatusFont());
+    const win32::ScopedReleaseDC dc(bar_, GetDC(bar_));
+    const win32::ScopedSelectObject selected(dc, own ? own : HFONT(statusFont));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  }
+
+  // The part as the bar places it reaches beyond the panel's edge: what shows
+  // is the part within the bar, less the sunken edge on each side and the few
+  // pixels the bar sets its text in by (kept clear on the right as well).
+  int visibleWidth() const {
+    constexpr int kTextInset = 3;
+    RECT part{};
+    RECT client{};
+    RECT shown{};
+    SendMessageW(bar_, SB_GETRECT, win32::kStatusMessagePart, reinterpret_cast<LPARAM>(&part));
+    GetClientRect(bar_, &client);
+    IntersectRect(&shown, &part, &client);
+    return shown.right - shown.left - 2 * GetSystemMetrics(SM_CXEDGE) - 2 * kTextInset;
+  }
+
+ private:
+  HWND bar_;
+};
+
+std::string utf8Of(const std::wstring& text) {
+  std::string utf8(text.size() * 3, '\0');
+  utf8.resize(static_cast<std::size_t>(
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                          static_cast<int>(utf8.size()), nullptr, nullptr)));
+  return utf8;
+}
+
+// The tooltip that the panel owns.
+HWND statusTipOf(HWND panel) {
+  struct Search {
+    HWND panel;
+    HWND tip = nullptr;
+  } search{panel};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(lParam);
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0 || GetWindow(window, GW_OWNER) != search.panel) {
+          return TRUE;
+        }
+        search.tip = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.tip;
+}
+
+// The tooltip's text, through the wide form of the message: the narrow one
+// hands over no more than 80 bytes.
+std::wstring tipText(HWND tip, HWND panel, HWND bar) {
+  std::wstring text(4096, L'\0');
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = panel;
+  tool.uId = reinterpret_cast<UINT_PTR>(bar);
+  tool.lpszText = text.data();
+  SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  text.resize(std::wcslen(text.c_str()));
+  return text;
+}
+
+std::wstring wideOf(const std::string& gbk) {
+  constexpr UINT kGbk = 936;
+  std::wstring wide(gbk.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(kGbk, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
+                          static_cast<int>(wide.size()))));
+  return wide;
+}
+
+// The board's three hints as its reader gives them; the tiles of 209 kinds
+// make the widest number.
+std::vector<WarningText> boardHints() {
+  Image oneColour;
+  oneColour.create(8, 8, 24);
+  Image twoColours = oneColour;
+  twoColours.setPixel(1, 1, 0xFFFFFF);
+  Board noTiles;
+  Board allOdd;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) allOdd.setType(index, index);
+  return {boardReadingHint(oneColour, noTiles), boardReadingHint(twoColours, noTiles),
+          boardReadingHint(twoColours, allOdd)};
+}
+
+TEST_F(Win32PanelTest, EveryTextTheStatusLineCanShowFitsWhereItShows) {
+  ControlPanel controlPanel(panel, events);
+  const StatusPart part(GetDlgItem(panelWindow(panel), kStatusBarId));
+  const int room = part.visibleWidth();
+  ASSERT_GT(room, 0);
+  const auto expectFits = [&] {
+    const std::wstring shown = part.text();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(part.widthOf(shown), room) << utf8Of(shown);
+  };
+  const std::pair<StatusWarning, std::string_view> fixed[] = {
+      {StatusWarning::gameElevated, texts::kStatusGameElevated},
+      {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
+      {StatusWarning::gameMinimized, texts::kStatusGameMinimized},
+      {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
+      {StatusWarning::gameCovered, texts::kStatusGameCovered},
+      {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
+  };
+  const std::vector<WarningText> hints = boardHints();
+  const auto clearAll = [&] {
+    for (const auto& [warning, brief] : fixed) controlPanel.setWarning(warning, "");
+    controlPanel.setWarning(StatusWarning::boardUnreadable, "");
+  };
+
+  expectFits();  // the contact line
+  for (const WarningText& hint : hints) {
+    controlPanel.setWarning(StatusWarning::boardUnreadable, hint);
+    expectFits();
+  }
+  // Each fixed warning first, with every number of the less important ones
+  // after it.
+  for (std::size_t first = 0; first < std::size(fixed); ++first) {
+    clearAll();
+    controlPanel.setWarning(fixed[first].first, fixed[first].second);
+    expectFits();
+    for (std::size_t other = first + 1; other < std::size(fixed); ++other) {
+      controlPanel.setWarning(fixed[other].first, fixed[other].second);
+      expectFits();
+    }
+    controlPanel.setWarning(StatusWarning::boardUnreadable, hints.back());
+    expectFits();
+  }
+}
+
+TEST_F(Win32PanelTest, TheStatusBarsTooltipTellsEveryWarningInFullAndShowsOnHover) {
+  ControlPanel controlPanel(panel, events);
+  const HWND bar = GetDlgItem(panelWindow(panel), kStatusBarId);
+  const HWND tip = statusTipOf(panelWindow(panel));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tipText(tip, panelWindow(panel), bar), wideOf(std::string(texts::kTipContact)));
+
+  controlPanel.setWarning(StatusWarning::gameCovered, texts::kStatusGameCovered);
+  controlPanel.setWarning(StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken);
+  EXPECT_EQ(
+      tipText(tip, panelWindow(panel), bar),
+      wideOf(std::string(texts::kTipHotkeyTaken) + "\r\n" + std::string(texts::kTipGameCovered)));
+
+  // The bar's text fits, and the tooltip shows all the same.
+  RECT barRect;
+  GetWindowRect(bar, &barRect);
+  const POINT over{barRect.right - 20, (barRect.top + barRect.bottom) / 2};
+  SetCursorPos(over.x, over.y);
+  // What the pointer's arrival tells the bar, which the tooltip watches.
+  SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(over.x - barRect.left, over.y - barRect.top));
+  EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(tip) != FALSE; }));
+  SetCursorPos(0, 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Drives the demo: starts the game simulator and the real pairlink.exe, lets
 // the start-up notice close, sets the speed and presses 开始 on the panel as a
 // user would, then tells what happens while the tool plays, from the game's
-// log and the panel's title, taking pictures of the screen as it goes.
+// log and the panel's title, taking pictures of the screen as it goes; after
+// the round, one of the panel with its status bar's tooltip open.
 //   demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER [GAME_OPTION...]
 // The game options go to the simulator as they are. Exits with 0 when the
 // game's board was cleared.
@@ -16,6 +17,7 @@
 #include "game_log_follower.h"
 #include "outside_windows.h"
 #include "screen_frames.h"
+#include "status_tip_picture.h"
 #include "texts.h"
 #include "win32/win32_panel.h"
 
@@ -171,9 +173,21 @@ int run(const std::string& pairlinkPath, const std::string& gamePath, const std:
                 tiles / 2 - removed, reshuffles, seconds);
   say(summary);
 
-  // 停止, then close the panel and the game.
+  // 停止, then the picture of the status bar's tooltip once the supervisor has
+  // let go of the panel; then close the panel, uncover the game and close it.
   clickMiddleOf(controlOf(panel, Control::autoRunButton));
-  const DWORD pairlinkExit = pairlink.closeThrough(panel, 10000);
+  Sleep(1000);
+  DWORD pairlinkExit = STILL_ACTIVE;
+  {
+    const GameCover cover(gameWindow);
+    if (takeStatusTipPicture(pairlink.id(), panel, frames, "status")) {
+      say("pairlink: F4 with a window over the game: the status bar says what is wrong, its "
+          "tooltip says it in full");
+    } else {
+      say("the status bar's tooltip did not show");
+    }
+    pairlinkExit = pairlink.closeThrough(panel, 10000);
+  }
   const DWORD gameExit = game.closeThrough(gameWindow, 10000);
   say("pairlink.exe ended with " + std::to_string(pairlinkExit) + ", the game with " +
       std::to_string(gameExit));
