@@ -322,25 +322,28 @@ std::string utf8Of(const std::wstring& text) {
   return utf8;
 }
 
+struct TipSearch {
+  HWND panel;
+  HWND tip = nullptr;
+};
+
+// A named callback: the i686 build needs the system's calling convention,
+// which a lambda does not have.
+BOOL CALLBACK findPanelsTip(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<TipSearch*>(lParam);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0 || GetWindow(window, GW_OWNER) != search.panel) {
+    return TRUE;
+  }
+  search.tip = window;
+  return FALSE;
+}
+
 // The tooltip that the panel owns.
 HWND statusTipOf(HWND panel) {
-  struct Search {
-    HWND panel;
-    HWND tip = nullptr;
-  } search{panel};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(lParam);
-        char name[64] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0 || GetWindow(window, GW_OWNER) != search.panel) {
-          return TRUE;
-        }
-        search.tip = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TipSearch search{panel};
+  EnumThreadWindows(GetCurrentThreadId(), findPanelsTip, reinterpret_cast<LPARAM>(&search));
   return search.tip;
 }
 
