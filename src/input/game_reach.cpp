@@ -2,8 +2,11 @@
 
 namespace pairlink {
 
-GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {
-  const std::uint32_t gameProcess = desktop.windowProcessId(game);
+namespace {
+
+// gameReachAt for the game's process, already asked for.
+GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess,
+                         std::initializer_list<Point> points) {
   if (gameProcess == 0) return GameReach::covered;
   // A minimized window's rectangle lies far off the screen, where every point
   // is clamped to the screen's corner: whatever lies there would get the click.
@@ -17,13 +20,20 @@ GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::initializer_list
   return GameReach::onGame;
 }
 
+}  // namespace
+
+GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {
+  return reachOfProcess(desktop, game, desktop.windowProcessId(game), points);
+}
+
 GameReach clickReach(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {
-  const GameReach reach = gameReachAt(desktop, game, points);
+  const std::uint32_t gameProcess = desktop.windowProcessId(game);
+  const GameReach reach = reachOfProcess(desktop, game, gameProcess, points);
   if (reach != GameReach::onGame) return reach;
   if (desktop.mouseButtonDown()) return GameReach::mouseInUse;
   // The game's own capture is part of its play.
   const std::uint32_t holder = desktop.mouseCaptureProcessId();
-  if (holder != 0 && holder != desktop.windowProcessId(game)) return GameReach::mouseInUse;
+  if (holder != 0 && holder != gameProcess) return GameReach::mouseInUse;
   return GameReach::onGame;
 }
 
