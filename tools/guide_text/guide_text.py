@@ -30,8 +30,10 @@ class MarkupError(ValueError):
 
 
 def display_width(text):
-    """Columns in a fixed-pitch editor: a wide (Chinese) character takes two."""
-    return sum(2 if unicodedata.east_asian_width(ch) in "WF" else 1 for ch in text)
+    """Columns in a fixed-pitch editor: a wide (Chinese) character takes two,
+    and so do the quotes and other characters of ambiguous width, which a
+    Chinese font draws wide."""
+    return sum(2 if unicodedata.east_asian_width(ch) in "WFA" else 1 for ch in text)
 
 
 def _inline(text, line_number):

@@ -15,6 +15,7 @@ class ToPlainText(unittest.TestCase):
             # headings: underlined as wide as they show, a Chinese character two columns
             ("# pairlink 使用说明", "pairlink 使用说明\n=================\n"),
             ("## 快速上手", "快速上手\n--------\n"),
+            ("## 点“开始”", "点“开始”\n----------\n"),
             ("## 用 `F4` 开始", "用 F4 开始\n----------\n"),
             # code spans lose their backticks, nothing else: a player types what is left
             ("输入 `pairlink.exe --report` 回车", "输入 pairlink.exe --report 回车\n"),
