@@ -4,6 +4,8 @@ import os
 import sys
 import unittest
 
+# The test runs from the source tree, which it leaves as it found it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from guide_text import MarkupError, to_plain_text  # noqa: E402
