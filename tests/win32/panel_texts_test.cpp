@@ -132,7 +132,8 @@ void expectWhole(HWND panel, HWND control) {
        << laidOut.height << ", baseline " << laidOut.lastBaseline << "; room "
        << right - place.rect.left << " x " << bottom - place.rect.top << ", clear "
        << clearBottom - place.rect.top;
-  EXPECT_EQ(utf8Of(laidOut.withoutGlyph), "") << seen.str();
+  EXPECT_TRUE(laidOut.withoutGlyph.empty())
+      << "boxes for '" << utf8Of(laidOut.withoutGlyph) << "' in " << seen.str();
   EXPECT_LE(laidOut.width, right - place.rect.left) << seen.str();
   EXPECT_LE(laidOut.height, bottom - place.rect.top) << seen.str();
   EXPECT_LE(laidOut.lastBaseline, clearBottom - place.rect.top) << seen.str();

@@ -392,7 +392,8 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {
     const std::wstring shown = part.text();
     ASSERT_FALSE(shown.empty());
     const LaidOutText laidOut = layOut(part.font(), shown);
-    EXPECT_EQ(utf8Of(laidOut.withoutGlyph), "") << utf8Of(shown);
+    EXPECT_TRUE(laidOut.withoutGlyph.empty())
+        << "boxes for '" << utf8Of(laidOut.withoutGlyph) << "' in " << utf8Of(shown);
     EXPECT_LE(laidOut.width, part.visibleWidth()) << utf8Of(shown);
     EXPECT_LE(laidOut.height, part.visibleHeight()) << utf8Of(shown);
   };
@@ -470,7 +471,8 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarsTooltipIsWholeInItsOwnFont) {
   const auto expectWhole = [&] {
     const std::wstring shown = tipText(tip, panelWindow(panel), bar);
     const LaidOutText laidOut = layOut(font, shown, maxWidth);
-    EXPECT_EQ(utf8Of(laidOut.withoutGlyph), "") << utf8Of(shown);
+    EXPECT_TRUE(laidOut.withoutGlyph.empty())
+        << "boxes for '" << utf8Of(laidOut.withoutGlyph) << "' in " << utf8Of(shown);
     EXPECT_LE(laidOut.width, maxWidth) << utf8Of(shown);
     EXPECT_LE(laidOut.height, GetSystemMetrics(SM_CYSCREEN)) << utf8Of(shown);
   };
