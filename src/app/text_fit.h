@@ -21,9 +21,9 @@ struct TextRoom {
   std::int32_t width = 0;
   std::int32_t height = 0;
   // From the top, the rows that no other control paints over. One may reach
-  // into the last line's descent, below the glyphs of Chinese text: the panel's
-  // layout has the slider over the note's descent in the 12-pixel face it was
-  // made for.
+  // into the last line's descent, the rows below its baseline: the panel's
+  // layout has the slider's top edge there, two rows into the note's 12-pixel
+  // cells, in the face it was made for.
   std::int32_t clearHeight = 0;
 };
 
