@@ -27,6 +27,12 @@ struct WidgetLayout {
   bool checked = false;
 };
 
+// Whether the user can see the control: whether it begins within the window.
+constexpr bool isOnPanel(const WidgetLayout& widget) {
+  return widget.x < kPanelRect.right - kPanelRect.left &&
+         widget.y < kPanelRect.bottom - kPanelRect.top;
+}
+
 inline constexpr WidgetLayout kPanelLayout[] = {
     {Control::secondsEdit, WidgetKind::readOnlyEdit, 8, 12, 56, 20, "1"},
     {std::nullopt, WidgetKind::label, 66, 12, 82, 48, texts::kUnitsLabel},

@@ -41,11 +41,9 @@ WindowClass classOf(WidgetKind kind) {
 // Tab reaches the controls the user can see and use; the ones placed beyond
 // the window stay out of reach, so that no key press clicks a hidden button.
 bool isTabStop(const WidgetLayout& widget) {
-  const bool onPanel = widget.x < kPanelRect.right - kPanelRect.left &&
-                       widget.y < kPanelRect.bottom - kPanelRect.top;
   const bool takesInput =
       widget.kind != WidgetKind::label && widget.kind != WidgetKind::transparentLabel;
-  return onPanel && takesInput;
+  return isOnPanel(widget) && takesInput;
 }
 
 void setUpSlider(HWND slider) {

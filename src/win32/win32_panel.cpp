@@ -8,6 +8,7 @@
 #include "platform/fatal_error.h"
 #include "win32/message_pump.h"
 #include "win32/panel_controls.h"
+#include "win32/panel_text_fit.h"
 
 namespace pairlink {
 
@@ -90,6 +91,7 @@ void Win32Panel::open(PanelEvents& events) {
   }
   statusBar_ = win32::createStatusBar(window, kStatusBarId);
   statusTip_ = win32::createStatusTip(window, statusBar_);
+  win32::fitPanelFonts(window, widgets_, statusBar_, statusTip_, fonts_);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 }

@@ -11,6 +11,7 @@
 #include "app/panel_layout.h"
 #include "app/panel_widgets.h"
 #include "app/startup.h"
+#include "win32/panel_fonts.h"
 
 namespace pairlink {
 
@@ -64,6 +65,8 @@ class Win32Panel : public PanelWidgets {
   HWND widgets_[std::size(kPanelLayout)] = {};
   HWND statusBar_ = nullptr;
   HWND statusTip_ = nullptr;
+  // Outlives the controls that draw in its fonts: the window goes first.
+  win32::PanelFonts fonts_;
   // True while the program itself writes a control: what the control then
   // notifies is not the user's doing.
   bool programWriting_ = false;

@@ -16,6 +16,7 @@
 #include "app/control_panel.h"
 #include "input/input.h"
 #include "test_window.h"
+#include "text_layout.h"
 #include "texts.h"
 #include "win32/panel_controls.h"
 #include "win32/scoped_win.h"
@@ -24,7 +25,10 @@
 namespace pairlink {
 namespace {
 
+using testing::LaidOutText;
+using testing::layOut;
 using testing::pumpMessages;
+using testing::utf8Of;
 
 struct Event {
   std::string what;
@@ -262,39 +266,24 @@ TEST_F(Win32PanelTest, TabMovesBetweenTheVisibleControlsInBothMessageLoops) {
   EXPECT_EQ(events.events, Events{});
 }
 
-HFONT systemStatusFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return CreateFontIndirectW(&metrics.lfStatusFont);
-}
-
-// The status bar's second part: what it holds and how much of it shows.
+// A part of the status bar: what it holds and how much of it shows.
 class StatusPart {
  public:
-  explicit StatusPart(HWND bar) : bar_(bar) {}
+  StatusPart(HWND bar, WPARAM part)
+      : bar_(bar), part_(part), statusFont_(ownFont() ? nullptr : systemStatusFont()) {}
 
   // The text as the bar holds it, in UTF-16.
   std::wstring text() const {
-    const auto length = LOWORD(SendMessageW(bar_, SB_GETTEXTLENGTHW, win32::kStatusMessagePart, 0));
+    const auto length = LOWORD(SendMessageW(bar_, SB_GETTEXTLENGTHW, part_, 0));
     std::wstring text(length + 1u, L'\0');
-    SendMessageW(bar_, SB_GETTEXTW, win32::kStatusMessagePart,
-                 reinterpret_cast<LPARAM>(text.data()));
+    SendMessageW(bar_, SB_GETTEXTW, part_, reinterpret_cast<LPARAM>(text.data()));
     text.resize(length);
     return text;
   }
 
-  // The width of `text` in the bar's font: its own, or the system's status
-  // font when none is set.
-  int widthOf(const std::wstring& text) const {
-    const auto own = reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0));
-    const win32::AutoDeleteObject<HFONT> statusFont(own ? nullptr : systemStatusFont());
-    const win32::ScopedReleaseDC dc(bar_, GetDC(bar_));
-    const win32::ScopedSelectObject selected(dc, own ? own : HFONT(statusFont));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx;
-  }
+  // The font the bar draws in: its own, or the system's status font when it
+  // has none.
+  HFONT font() const { return ownFont() ? ownFont() : HFONT(statusFont_); }
 
   // The part as the bar places it reaches beyond the panel's edge: what shows
   // is the part within the bar, less the sunken edge on each side and the few
@@ -304,23 +293,33 @@ class StatusPart {
     RECT part{};
     RECT client{};
     RECT shown{};
-    SendMessageW(bar_, SB_GETRECT, win32::kStatusMessagePart, reinterpret_cast<LPARAM>(&part));
+    SendMessageW(bar_, SB_GETRECT, part_, reinterpret_cast<LPARAM>(&part));
     GetClientRect(bar_, &client);
     IntersectRect(&shown, &part, &client);
     return shown.right - shown.left - 2 * GetSystemMetrics(SM_CXEDGE) - 2 * kTextInset;
   }
 
- private:
-  HWND bar_;
-};
+  // Its height less the sunken edge above and below.
+  int visibleHeight() const {
+    RECT part{};
+    SendMessageW(bar_, SB_GETRECT, part_, reinterpret_cast<LPARAM>(&part));
+    return part.bottom - part.top - 2 * GetSystemMetrics(SM_CYEDGE);
+  }
 
-std::string utf8Of(const std::wstring& text) {
-  std::string utf8(text.size() * 3, '\0');
-  utf8.resize(static_cast<std::size_t>(
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
-                          static_cast<int>(utf8.size()), nullptr, nullptr)));
-  return utf8;
-}
+ private:
+  HFONT ownFont() const { return reinterpret_cast<HFONT>(SendMessageW(bar_, WM_GETFONT, 0, 0)); }
+
+  static HFONT systemStatusFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    return CreateFontIndirectW(&metrics.lfStatusFont);
+  }
+
+  HWND bar_;
+  WPARAM part_;
+  win32::AutoDeleteObject<HFONT> statusFont_;
+};
 
 struct TipSearch {
   HWND panel;
@@ -384,16 +383,22 @@ std::vector<WarningText> boardHints() {
           boardReadingHint(twoColours, allOdd)};
 }
 
-TEST_F(Win32PanelTest, EveryTextTheStatusLineCanShowFitsWhereItShows) {
+TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {
   ControlPanel controlPanel(panel, events);
-  const StatusPart part(GetDlgItem(panelWindow(panel), kStatusBarId));
-  const int room = part.visibleWidth();
-  ASSERT_GT(room, 0);
-  const auto expectFits = [&] {
+  const HWND bar = GetDlgItem(panelWindow(panel), kStatusBarId);
+  const StatusPart edition(bar, 0);
+  const StatusPart part(bar, win32::kStatusMessagePart);
+  const auto expectWhole = [](const StatusPart& part) {
     const std::wstring shown = part.text();
     ASSERT_FALSE(shown.empty());
-    EXPECT_LE(part.widthOf(shown), room) << utf8Of(shown);
+    const LaidOutText laidOut = layOut(part.font(), shown);
+    EXPECT_TRUE(laidOut.withoutGlyph.empty())
+        << "boxes for '" << utf8Of(laidOut.withoutGlyph) << "' in " << utf8Of(shown);
+    EXPECT_LE(laidOut.width, part.visibleWidth()) << utf8Of(shown);
+    EXPECT_LE(laidOut.height, part.visibleHeight()) << utf8Of(shown);
   };
+  const auto expectFits = [&] { expectWhole(part); };
+  expectWhole(edition);
   const std::pair<StatusWarning, std::string_view> fixed[] = {
       {StatusWarning::gameElevated, texts::kStatusGameElevated},
       {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
@@ -450,6 +455,44 @@ TEST_F(Win32PanelTest, TheStatusBarsTooltipTellsEveryWarningInFullAndShowsOnHove
   SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(over.x - barRect.left, over.y - barRect.top));
   EXPECT_TRUE(pumpUntil([&] { return IsWindowVisible(tip) != FALSE; }));
   SetCursorPos(0, 0);
+}
+
+TEST_F(Win32PanelTest, EveryTextOfTheStatusBarsTooltipIsWholeInItsOwnFont) {
+  ControlPanel controlPanel(panel, events);
+  const HWND bar = GetDlgItem(panelWindow(panel), kStatusBarId);
+  const HWND tip = statusTipOf(panelWindow(panel));
+  ASSERT_NE(tip, nullptr);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(tip, WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  const auto maxWidth = static_cast<int>(SendMessageW(tip, TTM_GETMAXTIPWIDTH, 0, 0));
+  ASSERT_GT(maxWidth, 0);
+  // Wrapped at the tooltip's width, each line whole and all of them on the
+  // screen.
+  const auto expectWhole = [&] {
+    const std::wstring shown = tipText(tip, panelWindow(panel), bar);
+    const LaidOutText laidOut = layOut(font, shown, maxWidth);
+    EXPECT_TRUE(laidOut.withoutGlyph.empty())
+        << "boxes for '" << utf8Of(laidOut.withoutGlyph) << "' in " << utf8Of(shown);
+    EXPECT_LE(laidOut.width, maxWidth) << utf8Of(shown);
+    EXPECT_LE(laidOut.height, GetSystemMetrics(SM_CYSCREEN)) << utf8Of(shown);
+  };
+  const std::pair<StatusWarning, std::string_view> fixed[] = {
+      {StatusWarning::gameElevated, texts::kStatusGameElevated},
+      {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
+      {StatusWarning::gameMinimized, texts::kStatusGameMinimized},
+      {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
+      {StatusWarning::gameCovered, texts::kStatusGameCovered},
+      {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
+  };
+
+  expectWhole();  // the contact line
+  for (const WarningText& hint : boardHints()) {
+    controlPanel.setWarning(StatusWarning::boardUnreadable, hint);
+    expectWhole();
+  }
+  // Every warning at once, each on a line of its own.
+  for (const auto& [warning, brief] : fixed) controlPanel.setWarning(warning, brief);
+  expectWhole();
 }
 
 }  // namespace
