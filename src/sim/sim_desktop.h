@@ -199,6 +199,8 @@ class SimDesktop : public Desktop {
   // One program per user session: the names claimed, and the window in front.
   // Another process holds `name`, as a program that runs already does.
   void holdNameElsewhere(std::string name) { namesElsewhere_.push_back(std::move(name)); }
+  // That process has ended, and the name with it.
+  void releaseNameElsewhere(std::string_view name) { std::erase(namesElsewhere_, name); }
   // The system refuses to say whether a name is held.
   void refuseNameClaims() { nameClaimsRefused_ = true; }
   std::optional<bool> claimName(std::string_view name) override;
