@@ -95,12 +95,87 @@ void addProcesses(Desktop& desktop, Lines& lines) {
             elevation(desktop.isProcessElevated(kOwnProcess)));
 }
 
-// Returns whether the click point of some corner lies on another window or on
-// none while the game is not minimized: the picture shows what covered it.
-bool addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
+// Where a click point lands, as the pair step's check before each click sees it.
+enum class Landing { onGame, onOtherWindow, onNoWindow, offScreen };
+
+Landing landingAt(Desktop& desktop, Point at, std::uint32_t owner, std::uint32_t& hit) {
+  if (!desktop.isOnMonitor(at)) return Landing::offScreen;
+  hit = desktop.processIdAtPoint(at);
+  if (hit == 0) return Landing::onNoWindow;
+  return hit == owner ? Landing::onGame : Landing::onOtherWindow;
+}
+
+std::string landingText(Landing landing, std::uint32_t hit) {
+  switch (landing) {
+    case Landing::onGame:
+      return "on the game / 在游戏上";
+    case Landing::onOtherWindow:
+      return "on process " + std::to_string(hit) + " / 在进程 " + std::to_string(hit) + " 的窗口上";
+    case Landing::onNoWindow:
+      return "on no window / 不在任何窗口上";
+    case Landing::offScreen:
+      break;
+  }
+  return "off the screen / 在屏幕外";
+}
+
+// Where the click points of the board's tiles land: what the picture shows
+// in their place.
+struct Landings {
+  bool covered = false;
+  bool offScreen = false;
+};
+
+// Every tile's click point, counted by where it lands: a window over the
+// middle of the board covers no corner.
+void addTileLandings(Desktop& desktop, const Rect& outer, std::uint32_t owner, Lines& lines,
+                     Landings& landings) {
+  std::int32_t onGame = 0;
+  std::int32_t onNoWindow = 0;
+  std::int32_t offScreen = 0;
+  std::map<std::uint32_t, std::int32_t> onProcess;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    std::uint32_t hit = 0;
+    switch (landingAt(desktop, clickPointOf(outer, Board::positionOf(index)), owner, hit)) {
+      case Landing::onGame:
+        ++onGame;
+        break;
+      case Landing::onOtherWindow:
+        ++onProcess[hit];
+        break;
+      case Landing::onNoWindow:
+        ++onNoWindow;
+        break;
+      case Landing::offScreen:
+        ++offScreen;
+        break;
+    }
+  }
+  std::string english = std::to_string(onGame) + " on the game";
+  std::string chinese = std::to_string(onGame) + " 个在游戏上";
+  for (const auto& [process, count] : onProcess) {
+    english += ", " + std::to_string(count) + " on process " + std::to_string(process);
+    chinese += "，" + std::to_string(count) + " 个在进程 " + std::to_string(process) + " 的窗口上";
+  }
+  if (onNoWindow > 0) {
+    english += ", " + std::to_string(onNoWindow) + " on no window";
+    chinese += "，" + std::to_string(onNoWindow) + " 个不在任何窗口上";
+  }
+  if (offScreen > 0) {
+    english += ", " + std::to_string(offScreen) + " off the screen";
+    chinese += "，" + std::to_string(offScreen) + " 个在屏幕外";
+  }
+  lines.add("tile click points", "图块点击点", english + " / " + chinese);
+  landings.covered = !onProcess.empty() || onNoWindow > 0;
+  landings.offScreen = offScreen > 0;
+}
+
+// Where the game window is and where its click points land; `landings` says
+// what the picture shows in the place of some tiles.
+void addWindow(Desktop& desktop, WindowHandle window, Lines& lines, Landings& landings) {
   if (window == 0) {
     lines.add("game window", "游戏窗口", "not found / 未找到");
-    return false;
+    return;
   }
   const std::uint32_t owner = desktop.windowProcessId(window);
   lines.add(
@@ -119,23 +194,21 @@ bool addWindow(Desktop& desktop, WindowHandle window, Lines& lines) {
   }
   const bool minimized = desktop.isMinimized(window);
   lines.add("minimized", "最小化", yesNo(minimized));
-  if (!outer) return false;
-  bool covered = false;
+  if (!outer) return;
   for (const CellPos cell : kCornerCells) {
     const Point at = clickPointOf(*outer, cell);
-    const std::uint32_t hit = desktop.processIdAtPoint(at);
-    const std::string where = hit == 0       ? "on no window / 不在任何窗口上"
-                              : hit == owner ? "on the game / 在游戏上"
-                                             : "on process " + std::to_string(hit) + " / 在进程 " +
-                                                   std::to_string(hit) + " 的窗口上";
+    std::uint32_t hit = 0;
+    const Landing landing = landingAt(desktop, at, owner, hit);
     // Appended piece by piece: GCC 12 at -O3 warns wrongly about "(" + string.
     std::string cellText(1, '(');
     cellText.append(std::to_string(cell.column)).append(",");
     cellText.append(std::to_string(cell.row)).append(")");
-    lines.add("click point " + cellText, "点击点 " + cellText, pointText(at) + " " + where);
-    covered = covered || hit != owner;
+    lines.add("click point " + cellText, "点击点 " + cellText,
+              pointText(at) + " " + landingText(landing, hit));
   }
-  return covered && !minimized;
+  addTileLandings(desktop, *outer, owner, lines, landings);
+  // A minimized window's picture is its small caption: no tile is in it.
+  if (minimized) landings = {};
 }
 
 void addHotkey(Desktop& desktop, Lines& lines) {
@@ -155,17 +228,27 @@ std::string screenText(const Image& capture) {
   return "neither / 都不是";
 }
 
-void addClassification(const Board& board, const Image& capture, bool covered, Lines& lines) {
+// What the picture beside the text is; given only when it is there.
+std::vector<std::string> pictureLines(const Image& capture, const Landings& landings) {
+  Lines lines;
   lines.add("capture", "截图",
-            capture.empty()
-                ? "empty / 空"
-                : std::to_string(capture.width()) + " x " + std::to_string(capture.height()));
+            std::to_string(capture.width()) + " x " + std::to_string(capture.height()));
   // The picture is what the screen shows there, whoever's window that is.
-  if (covered) {
+  if (landings.covered) {
     lines.add("capture covered", "截图被遮挡",
               "where a click point is not on the game, the picture shows what covered it / "
               "点击点不在游戏上的地方，截图里是挡住游戏的内容");
   }
+  if (landings.offScreen) {
+    lines.add("capture off the screen", "截图超出屏幕",
+              "where the game lies off the screen, the picture does not show it / "
+              "游戏在屏幕外的部分，截图里看不到");
+  }
+  return lines.take();
+}
+
+void addClassification(const Board& board, const Image& capture, Lines& lines) {
+  if (capture.empty()) lines.add("capture", "截图", "empty / 空");
   lines.add("game screen", "游戏画面", screenText(capture));
   const std::map<TileType, std::int32_t> counts = tileCounts(board);
   std::int32_t empty = Board::kCellCount;
@@ -198,7 +281,8 @@ Report makeReport(Desktop& desktop) {
   CaptureContext capture{desktop, board, report.capture, gameWindow};
   captureGameWindow(capture);
   const WindowHandle window = gameWindow.load();
-  const bool covered = addWindow(desktop, window, lines);
+  Landings landings;
+  addWindow(desktop, window, lines, landings);
   addHotkey(desktop, lines);
   if (window == 0) {
     // With no game window the capture is of the whole screen, which may show
@@ -207,7 +291,8 @@ Report makeReport(Desktop& desktop) {
     lines.add("capture", "截图", "none, no game window / 无，未找到游戏窗口");
   } else {
     classifyBoard(capture);
-    addClassification(board, report.capture, covered, lines);
+    addClassification(board, report.capture, lines);
+    if (!report.capture.empty()) report.pictureLines = pictureLines(report.capture, landings);
   }
   report.lines = lines.take();
   return report;

@@ -15,9 +15,11 @@ namespace pairlink {
 struct Report {
   // UTF-8, without line ends.
   std::vector<std::string> lines;
+  // What the picture is: its size, and where it shows something other than
+  // the game. They follow `lines` only when the picture lies beside them.
+  std::vector<std::string> pictureLines;
   // The game window's picture, as F4 would classify it, with whatever covers
-  // the game there: the lines say when a click point is not on the game.
-  // Empty without a game window.
+  // the game there. Empty without a game window.
   Image capture;
 };
 

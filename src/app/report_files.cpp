@@ -9,6 +9,9 @@ constexpr std::string_view kStalePictureLine =
     "report and could not be removed / 旁边的 pairlink-report.bmp 是以前的报告留下的，"
     "无法删除，不属于本报告";
 
+constexpr std::string_view kUnwrittenPictureLine =
+    "picture file / 截图文件: the game's picture could not be written / 游戏的截图无法写入";
+
 }  // namespace
 
 ByteString reportTextBytes(const std::vector<std::string>& lines) {
@@ -58,11 +61,14 @@ std::string saveReport(Desktop& desktop, const Report& report) {
     const std::string picturePath = folder + std::string(kReportPictureName);
     const bool pictureSaved =
         !report.capture.empty() && desktop.writeFile(picturePath, report.capture.exportBmp());
-    if (!pictureSaved && !desktop.deleteFile(picturePath)) {
-      std::vector<std::string> lines = report.lines;
-      lines.emplace_back(kStalePictureLine);
-      desktop.writeFile(textPath, reportTextBytes(lines));
+    std::vector<std::string> lines = report.lines;
+    if (pictureSaved) {
+      lines.insert(lines.end(), report.pictureLines.begin(), report.pictureLines.end());
+    } else {
+      if (!report.capture.empty()) lines.emplace_back(kUnwrittenPictureLine);
+      if (!desktop.deleteFile(picturePath)) lines.emplace_back(kStalePictureLine);
     }
+    if (lines != report.lines) desktop.writeFile(textPath, reportTextBytes(lines));
     return textPath;
   }
   return {};

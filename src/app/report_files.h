@@ -26,9 +26,11 @@ std::string quotedArgument(std::string_view argument);
 
 // Writes the text and, when there is a capture, the picture beside it: in
 // the current folder, or in the temporary folder when the text cannot be
-// written there. Without a picture of its own it deletes one left there by an
-// earlier report; when it cannot, the text ends by saying so. Returns the
-// text's path; empty when it could be written nowhere.
+// written there. The text ends with what the picture is when it lies beside
+// it, and says so when it could not be written. Without a picture of its own
+// it deletes one left there by an earlier report; when it cannot, the text
+// ends by saying so. Returns the text's path; empty when it could be written
+// nowhere.
 std::string saveReport(Desktop& desktop, const Report& report);
 
 // pairlink.exe --report: makes and saves the report and, when `open`, shows

@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::uint32_t kNoticeTimeoutMs = 2000;
 
+// How long a second start looks for the running program's panel: that
+// program may be between claiming the name and opening its panel, or between
+// closing its panel and ending, for a moment.
+constexpr std::uint32_t kPanelSearchMs = 3000;
+constexpr std::uint32_t kPanelSearchStepMs = 100;
+
+constexpr std::uint32_t kIconWarning = 0x30;
+
 }  // namespace
 
 std::int32_t showTimedNotice(Desktop& desktop, std::string_view text, std::uint32_t style,
@@ -34,14 +42,23 @@ void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
 }
 
 bool handOverToRunningProgram(Desktop& desktop) {
-  // When the system cannot say, a panel of our own is better than none.
-  if (desktop.claimName(kSessionName) != false) return false;
-  // None while the other program is still opening its panel or closing it:
-  // there is nothing to show then.
-  const WindowHandle panel = desktop.findWindowByClass(kPanelClassName);
-  if (panel == 0) return true;
-  if (desktop.isMinimized(panel)) desktop.restoreWindow(panel);
-  desktop.bringToFront(panel);
+  for (std::uint32_t waited = 0;; waited += kPanelSearchStepMs) {
+    // When the system cannot say, a panel of our own is better than none;
+    // a program that has ended meanwhile leaves the name to this start.
+    if (desktop.claimName(kSessionName) != false) return false;
+    const WindowHandle panel = desktop.findWindowByClass(kPanelClassName);
+    if (panel != 0) {
+      if (desktop.isMinimized(panel)) desktop.restoreWindow(panel);
+      desktop.bringToFront(panel);
+      return true;
+    }
+    if (waited >= kPanelSearchMs) break;
+    // Nothing of this start has a window yet: there is nothing to dispatch.
+    desktop.sleep(kPanelSearchStepMs);
+  }
+  // The user started the tool and sees nothing else: the notice stays until
+  // read, since what it advises takes a moment.
+  showTimedNotice(desktop, texts::kNoticeNoPanel, kIconWarning);
   return true;
 }
 

@@ -44,6 +44,9 @@ void onWindowCreated(Desktop& desktop, AppState& state, ControlPanel& panel,
 
 // One program per user session: when another start holds the session's name,
 // brings its panel to the front, restored if minimized, and answers true.
+// That panel is looked for during 3 s; without one by then, a notice says so
+// and stays until the user closes it. Answers false once the name is this
+// start's own.
 bool handOverToRunningProgram(Desktop& desktop);
 
 // The program on the window's thread: the shared state, the panel with its

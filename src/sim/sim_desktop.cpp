@@ -131,7 +131,7 @@ bool SimDesktop::canChange(std::string_view path) const {
 }
 
 bool SimDesktop::writeFile(std::string_view path, const std::vector<std::uint8_t>& bytes) {
-  if (!canChange(path)) return false;
+  if (!canChange(path) || (fileSizeLimit_ && bytes.size() > *fileSizeLimit_)) return false;
   files_[std::string(path)] = bytes;
   return true;
 }

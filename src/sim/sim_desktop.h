@@ -195,10 +195,14 @@ class SimDesktop : public Desktop {
   // program holds open, stays; a held file cannot be replaced either.
   bool deleteFile(std::string_view path) override;
   void holdFileOpen(std::string path) { heldFiles_.push_back(std::move(path)); }
+  // The disk has room for no file larger than this.
+  void limitFileSize(std::size_t bytes) { fileSizeLimit_ = bytes; }
 
   // One program per user session: the names claimed, and the window in front.
   // Another process holds `name`, as a program that runs already does.
   void holdNameElsewhere(std::string name) { namesElsewhere_.push_back(std::move(name)); }
+  // That process has ended, and the name with it.
+  void releaseNameElsewhere(std::string_view name) { std::erase(namesElsewhere_, name); }
   // The system refuses to say whether a name is held.
   void refuseNameClaims() { nameClaimsRefused_ = true; }
   std::optional<bool> claimName(std::string_view name) override;
@@ -298,6 +302,7 @@ class SimDesktop : public Desktop {
   std::vector<std::string> unwritableFolders_;
   std::map<std::string, std::vector<std::uint8_t>> files_;
   std::vector<std::string> heldFiles_;
+  std::optional<std::size_t> fileSizeLimit_;
   std::vector<StartedProgram> startedPrograms_;
 
   std::vector<std::string> claimedNames_;

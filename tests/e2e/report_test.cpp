@@ -1,8 +1,12 @@
 // pairlink.exe --report beside the simulator: the two files it writes, where,
 // its exit, and no window left behind.
+#include <windows.h>
+// tlhelp32.h needs the types of windows.h first.
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -30,15 +34,16 @@ std::set<HWND> visibleTopLevelWindows() {
   return windows;
 }
 
-// Runs pairlink.exe with `arguments` in `folder`: its exit code, or
-// STILL_ACTIVE when it has not ended within 30 s.
-DWORD runInFolder(const std::string& arguments, const std::string& folder) {
+// Runs pairlink.exe with `arguments` in `folder`, with `environment` when
+// given: its exit code, or STILL_ACTIVE when it has not ended within 30 s.
+DWORD runInFolder(const std::string& arguments, const std::string& folder,
+                  char* environment = nullptr) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   std::string commandLine = "\"" + testing::programPath() + "\" " + arguments;
   if (!CreateProcessA(testing::programPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                      0, nullptr, folder.c_str(), &startup, &process)) {
+                      0, environment, folder.c_str(), &startup, &process)) {
     ADD_FAILURE() << "cannot start pairlink.exe, error " << GetLastError();
     return STILL_ACTIVE;
   }
@@ -52,6 +57,35 @@ DWORD runInFolder(const std::string& arguments, const std::string& folder) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return exitCode;
+}
+
+// This process's environment block with TMP and TEMP set to `folder`.
+std::string environmentWithTemporaryFolder(const std::string& folder) {
+  std::string block;
+  char* const strings = GetEnvironmentStringsA();
+  for (const char* at = strings; *at != '\0'; at += std::strlen(at) + 1) {
+    if (_strnicmp(at, "TMP=", 4) == 0 || _strnicmp(at, "TEMP=", 5) == 0) continue;
+    block.append(at).push_back('\0');
+  }
+  FreeEnvironmentStringsA(strings);
+  block.append("TMP=" + folder).push_back('\0');
+  block.append("TEMP=" + folder).push_back('\0');
+  block.push_back('\0');
+  return block;
+}
+
+// How many processes of that executable name run now.
+int processesNamed(const char* exeName) {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, exeName) == 0) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
 }
 
 std::string fileBytes(const std::string& path) {
@@ -160,6 +194,10 @@ TEST(Report, BesideTheSimulatorInARoundShowsItsRectangleAndAnEvenBoard) {
     EXPECT_TRUE(std::ranges::all_of(counts, [](int count) { return count % 2 == 0; }));
     EXPECT_FALSE(counts.empty());
     EXPECT_EQ(valueOf(lines, "tile kinds"), std::to_string(counts.size()));
+    // Nothing lies over the simulator, which stands wholly on the screen.
+    EXPECT_EQ(valueOf(lines, "tile click points"), "209 on the game / 209 个在游戏上");
+    EXPECT_EQ(valueOf(lines, "capture"),
+              std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top));
     EXPECT_EQ(valueOf(lines, "odd kinds"), "none / 无");
 
     const std::string pictureBytes = fileBytes(folder.file(kPictureName));
@@ -188,6 +226,17 @@ TEST(Report, FromAFolderThatCannotBeWrittenGoesToTheTemporaryFolder) {
   const std::vector<std::string> lines = reportLines(folder.file(kTextName));
   EXPECT_EQ(valueOf(lines, "game screen"), "round in progress / 游戏进行中");
   EXPECT_FALSE(fileBytes(folder.file(kPictureName)).empty());
+}
+
+// Neither the current folder nor the temporary one can be written: the
+// report ends with 1 and opens nothing.
+TEST(Report, ThatNoFolderTakesEndsWithOneAndOpensNothing) {
+  // Wine sees the Unix root as Z:; sysfs takes no new file.
+  const std::string unwritable = "Z:\\sys";
+  std::string environment = environmentWithTemporaryFolder(unwritable + "\\");
+  const int notepadsBefore = processesNamed("notepad.exe");
+  EXPECT_EQ(runInFolder("--report", unwritable, environment.data()), 1u);
+  EXPECT_EQ(processesNamed("notepad.exe"), notepadsBefore);
 }
 
 // A report is for when the running tool does nothing: it runs beside the

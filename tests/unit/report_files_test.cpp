@@ -94,8 +94,8 @@ struct GameDesktop {
                       "click point (19,1) / 点击点 (19,1): 597,217 on the game / 在游戏上",
                       "click point (1,11) / 点击点 (1,11): 39,557 on the game / 在游戏上",
                       "click point (19,11) / 点击点 (19,11): 597,557 on the game / 在游戏上",
+                      "tile click points / 图块点击点: 209 on the game / 209 个在游戏上",
                       "F4 hotkey / F4 热键: free / 可以注册",
-                      "capture / 截图: 700 x 640",
                       "game screen / 游戏画面: round in progress / 游戏进行中",
                       "tile kinds / 图块种类数: 1",
                       "kind 1 / 图块 1: 2",
@@ -104,8 +104,14 @@ struct GameDesktop {
                       "empty-cell reference / 空格参照: found / 已找到",
                   });
   }
-  static ByteString text() { return reportTextBytes(lines()); }
+  // With the picture beside it, the text ends by saying what it is.
+  static ByteString text() {
+    return reportTextBytes(joined(lines(), {"capture / 截图: 700 x 640"}));
+  }
 };
+
+const std::string kUnwrittenPicture =
+    "picture file / 截图文件: the game's picture could not be written / 游戏的截图无法写入";
 
 const std::vector<std::string> kNoGameLines =
     joined(kHeadLines, {
@@ -172,11 +178,33 @@ TEST(SaveReport, SaysSoWhenAnEarlierPictureCannotBeReplacedOrRemoved) {
     sim.desktop.writeFile("pairlink-report.bmp", kEarlierPicture);
     sim.desktop.holdFileOpen("pairlink-report.bmp");
     EXPECT_EQ(runReport(sim.desktop, false), 0);
-    const std::vector<std::string> lines = gameShown ? GameDesktop::lines() : kNoGameLines;
+    const std::vector<std::string> lines =
+        gameShown ? joined(GameDesktop::lines(), {kUnwrittenPicture}) : kNoGameLines;
     EXPECT_EQ(sim.desktop.files(),
               (Files{{"pairlink-report.bmp", kEarlierPicture},
                      {"pairlink-report.txt", reportTextBytes(joined(lines, {stale}))}}));
   }
+}
+
+// A disk with room for the text but not for the picture: the earlier
+// picture goes, and the text gives no size of a picture that is not there.
+TEST(SaveReport, SaysSoWhenThePictureCannotBeWritten) {
+  GameDesktop sim;
+  sim.desktop.writeFile("pairlink-report.bmp", kEarlierPicture);
+  sim.desktop.limitFileSize(4096);
+  EXPECT_EQ(runReport(sim.desktop, false), 0);
+  EXPECT_EQ(sim.desktop.files(),
+            (Files{{"pairlink-report.txt",
+                    reportTextBytes(joined(GameDesktop::lines(), {kUnwrittenPicture}))}}));
+}
+
+TEST(SaveReport, FailsAndOpensNothingWhenNoFolderCanBeWritten) {
+  GameDesktop sim;
+  sim.desktop.setFolderWritable("", false);
+  sim.desktop.setFolderWritable("C:\\Users\\A B\\Temp\\", false);
+  EXPECT_EQ(runReport(sim.desktop, true), 1);
+  EXPECT_TRUE(sim.desktop.files().empty());
+  EXPECT_TRUE(sim.desktop.startedPrograms().empty());
 }
 
 }  // namespace

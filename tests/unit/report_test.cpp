@@ -43,13 +43,13 @@ struct ReportDesktop {
     return window;
   }
 
-  std::vector<std::string> report() {
-    const std::vector<std::string> lines = makeReport(desktop).lines;
+  Report report() {
+    Report made = makeReport(desktop);
     // Nothing pressed or clicked, no box shown, and F4 left free.
     EXPECT_TRUE(desktop.events().empty());
     EXPECT_TRUE(desktop.messageBoxes().empty());
     EXPECT_TRUE(desktop.registeredHotkeys().empty());
-    return lines;
+    return made;
   }
 };
 
@@ -118,6 +118,10 @@ std::vector<std::string> roundLinesBeforeTheCapture(std::string_view f4, bool co
                               "在进程 77 的窗口上"
                             : "click point (19,11) / 点击点 (19,11): 737,567 on the game / "
                               "在游戏上",
+                    // The cover lies over (18,11) too.
+                    covered ? "tile click points / 图块点击点: 207 on the game, 2 on process 77 "
+                              "/ 207 个在游戏上，2 个在进程 77 的窗口上"
+                            : "tile click points / 图块点击点: 209 on the game / 209 个在游戏上",
                     "F4 hotkey / F4 热键: " + std::string(f4),
                 });
 }
@@ -141,18 +145,85 @@ const std::vector<std::string> kRoundOfThreeKindsClassified{
 TEST(Report, ShowsTheGameInARoundAsTheDesktopShowsIt) {
   ReportDesktop sim;
   setUpRound(sim, roundOfThreeKinds(), true);
-  EXPECT_EQ(sim.report(), joined(roundLinesBeforeTheCapture("free / 可以注册", true),
-                                 joined({"capture / 截图: 700 x 640", kCaptureCovered},
-                                        kRoundOfThreeKindsClassified)));
+  const Report report = sim.report();
+  EXPECT_EQ(report.lines, joined(roundLinesBeforeTheCapture("free / 可以注册", true),
+                                 kRoundOfThreeKindsClassified));
+  EXPECT_EQ(report.pictureLines,
+            (std::vector<std::string>{"capture / 截图: 700 x 640", kCaptureCovered}));
+  EXPECT_EQ(report.capture.width(), 700);
+}
+
+// The lines that say where the click points land.
+std::vector<std::string> landingLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> landing;
+  for (const std::string& line : lines) {
+    if (line.starts_with("click point") || line.starts_with("tile click points")) {
+      landing.push_back(line);
+    }
+  }
+  return landing;
+}
+
+// Every tile's click point is looked at, not only the corners': what covers
+// the middle of the board, or what lies past the screen's edge, is named, and
+// the picture's lines say where it does not show the game.
+TEST(Report, CountsWhereTheClickPointOfEveryTileLands) {
+  const std::string offScreen =
+      "capture off the screen / 截图超出屏幕: where the game lies off the screen, the picture "
+      "does not show it / 游戏在屏幕外的部分，截图里看不到";
+  const struct {
+    const char* trace;
+    Rect game;
+    std::optional<Rect> cover;
+    std::vector<std::string> landing;
+    std::vector<std::string> picture;
+  } cases[] = {
+      {"a window over the tile (10,6) alone",
+       {150, 30, 850, 670},
+       Rect{440, 380, 480, 420},
+       {"click point (1,1) / 点击点 (1,1): 179,227 on the game / 在游戏上",
+        "click point (19,1) / 点击点 (19,1): 737,227 on the game / 在游戏上",
+        "click point (1,11) / 点击点 (1,11): 179,567 on the game / 在游戏上",
+        "click point (19,11) / 点击点 (19,11): 737,567 on the game / 在游戏上",
+        "tile click points / 图块点击点: 208 on the game, 1 on process 77 / "
+        "208 个在游戏上，1 个在进程 77 的窗口上"},
+       {"capture / 截图: 700 x 640", kCaptureCovered}},
+      // Column 19's points lie at x 1287, past the screen's 1280.
+      {"the last column past the screen's right edge",
+       {700, 30, 1400, 670},
+       std::nullopt,
+       {"click point (1,1) / 点击点 (1,1): 729,227 on the game / 在游戏上",
+        "click point (19,1) / 点击点 (19,1): 1287,227 off the screen / 在屏幕外",
+        "click point (1,11) / 点击点 (1,11): 729,567 on the game / 在游戏上",
+        "click point (19,11) / 点击点 (19,11): 1287,567 off the screen / 在屏幕外",
+        "tile click points / 图块点击点: 198 on the game, 11 off the screen / "
+        "198 个在游戏上，11 个在屏幕外"},
+       {"capture / 截图: 700 x 640", offScreen}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trace);
+    ReportDesktop sim;
+    const WindowHandle game = sim.openGame(roundOfThreeKinds());
+    sim.desktop.window(game).rect = c.game;
+    if (c.cover) {
+      const WindowHandle cover = sim.desktop.openWindow("cover", *c.cover);
+      sim.desktop.window(cover).processId = kOtherProcess;
+      sim.desktop.window(cover).topmost = true;
+    }
+    const Report report = sim.report();
+    EXPECT_EQ(landingLines(report.lines), c.landing);
+    EXPECT_EQ(report.pictureLines, c.picture);
+  }
 }
 
 TEST(Report, SaysWhenAnotherProgramHoldsF4) {
   ReportDesktop sim;
   setUpRound(sim, roundOfThreeKinds(), false);
   sim.desktop.holdHotkeyElsewhere(kVirtualKeyF4);
-  EXPECT_EQ(sim.report(),
-            joined(roundLinesBeforeTheCapture("taken / 被占用", false),
-                   joined({"capture / 截图: 700 x 640"}, kRoundOfThreeKindsClassified)));
+  const Report report = sim.report();
+  EXPECT_EQ(report.lines, joined(roundLinesBeforeTheCapture("taken / 被占用", false),
+                                 kRoundOfThreeKindsClassified));
+  EXPECT_EQ(report.pictureLines, std::vector<std::string>{"capture / 截图: 700 x 640"});
 }
 
 TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
@@ -166,10 +237,9 @@ TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
   game.start();
   ReportDesktop sim;
   setUpRound(sim, game, true);
-  EXPECT_EQ(sim.report(), joined(roundLinesBeforeTheCapture("free / 可以注册", true),
+  const Report report = sim.report();
+  EXPECT_EQ(report.lines, joined(roundLinesBeforeTheCapture("free / 可以注册", true),
                                  {
-                                     "capture / 截图: 700 x 640",
-                                     kCaptureCovered,
                                      "game screen / 游戏画面: round in progress / 游戏进行中",
                                      "tile kinds / 图块种类数: 3",
                                      "kind 1 / 图块 1: 1",
@@ -179,6 +249,8 @@ TEST(Report, NamesTheKindsThatOccurAnOddNumberOfTimes) {
                                      "empty cells / 空格数: 203",
                                      "empty-cell reference / 空格参照: found / 已找到",
                                  }));
+  EXPECT_EQ(report.pictureLines,
+            (std::vector<std::string>{"capture / 截图: 700 x 640", kCaptureCovered}));
 }
 
 TEST(Report, WithNoGameSaysSoAndTakesNoPicture) {
@@ -207,6 +279,7 @@ TEST(Report, WithNoGameSaysSoAndTakesNoPicture) {
                        "capture / 截图: none, no game window / 无，未找到游戏窗口",
                    }));
   EXPECT_TRUE(report.capture.empty());
+  EXPECT_TRUE(report.pictureLines.empty());
 }
 
 TEST(Report, WithTheGameMinimizedShowsItOffTheScreenAndItsPictureEmpty) {
@@ -219,8 +292,9 @@ TEST(Report, WithTheGameMinimizedShowsItOffTheScreenAndItsPictureEmpty) {
 
   // Minimized, the window lies at (-32000, -32000), 160 x 28, and shows only
   // its small caption, black here.
+  const Report report = sim.report();
   EXPECT_EQ(
-      sim.report(),
+      report.lines,
       joined(headLines(kOurSystem),
              {
                  "game process / 游戏进程: kyodaiRPG.exe, id 4242",
@@ -230,22 +304,21 @@ TEST(Report, WithTheGameMinimizedShowsItOffTheScreenAndItsPictureEmpty) {
                  "window rectangle / 窗口矩形: -32000,-32000 - -31840,-31972 (160 x 28)",
                  "client rectangle / 客户区矩形: -31996,-31977 - -31304,-31364 (692 x 613)",
                  "minimized / 最小化: yes / 是",
-                 "click point (1,1) / 点击点 (1,1): -31971,-31803 on no window / "
-                 "不在任何窗口上",
-                 "click point (19,1) / 点击点 (19,1): -31413,-31803 on no window / "
-                 "不在任何窗口上",
-                 "click point (1,11) / 点击点 (1,11): -31971,-31463 on no window / "
-                 "不在任何窗口上",
-                 "click point (19,11) / 点击点 (19,11): -31413,-31463 on no window / "
-                 "不在任何窗口上",
+                 "click point (1,1) / 点击点 (1,1): -31971,-31803 off the screen / 在屏幕外",
+                 "click point (19,1) / 点击点 (19,1): -31413,-31803 off the screen / 在屏幕外",
+                 "click point (1,11) / 点击点 (1,11): -31971,-31463 off the screen / 在屏幕外",
+                 "click point (19,11) / 点击点 (19,11): -31413,-31463 off the screen / 在屏幕外",
+                 "tile click points / 图块点击点: 0 on the game, 209 off the screen / "
+                 "0 个在游戏上，209 个在屏幕外",
                  "F4 hotkey / F4 热键: free / 可以注册",
-                 "capture / 截图: 160 x 28",
                  "game screen / 游戏画面: neither / 都不是",
                  "tile kinds / 图块种类数: 0",
                  "odd kinds / 单数的种类: none / 无",
                  "empty cells / 空格数: 209",
                  "empty-cell reference / 空格参照: found / 已找到",
              }));
+  // The picture is the small caption: it shows no tile, covered or not.
+  EXPECT_EQ(report.pictureLines, std::vector<std::string>{"capture / 截图: 160 x 28"});
 }
 
 }  // namespace

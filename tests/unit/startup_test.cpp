@@ -154,8 +154,7 @@ TEST(RunProgram, ASecondStartBringsTheRunningPanelToTheFrontAndEnds) {
 }
 
 // Whether a start runs its own panel follows from what the claim of the
-// session's name answers; held elsewhere with no panel to show (the other
-// program still opening it), the start ends all the same.
+// session's name answers.
 TEST(RunProgram, RunsItsOwnPanelUnlessAnotherStartHoldsTheSessionsName) {
   enum class Claim { free, heldElsewhere, refused };
   const struct {
@@ -173,9 +172,73 @@ TEST(RunProgram, RunsItsOwnPanelUnlessAnotherStartHoldsTheSessionsName) {
     EXPECT_EQ(runProgram(desktop, widgets), 0);
 
     EXPECT_EQ(widgets.window() != 0, c.runs);
-    EXPECT_EQ(desktop.messageBoxes().size(), c.runs ? 1u : 0u);
-    EXPECT_EQ(desktop.clock().now(), c.runs ? simMs(3000) : 0);
+    ASSERT_EQ(desktop.messageBoxes().size(), 1u);
+    EXPECT_EQ(desktop.messageBoxes()[0].text, c.runs ? texts::kNoticeText : texts::kNoticeNoPanel);
     EXPECT_EQ(desktop.foregroundWindow(), 0u);
+  }
+}
+
+// The name held by a program whose panel is not up: it may be opening it or
+// have closed it and be ending. The second start looks again every 100 ms;
+// after 3 s with neither a panel nor the name, a notice says so and stays
+// until the user closes it.
+TEST(RunProgram, ASecondStartWaitsThreeSecondsForThePanelOrTheNameThenSaysItFoundNeither) {
+  enum class Meanwhile { nothing, panelOpens, programEnds };
+  const struct {
+    Meanwhile meanwhile;
+    const char* trace;
+    bool ownPanel;
+    bool broughtToFront;
+    std::vector<std::string> boxes;
+    SimTime endsAt;
+  } cases[] = {
+      {Meanwhile::nothing,
+       "neither",
+       false,
+       false,
+       {std::string(texts::kNoticeNoPanel)},
+       simMs(3000)},
+      // Seen at the next look after it opened.
+      {Meanwhile::panelOpens, "the panel opens at 1250 ms", false, true, {}, simMs(1300)},
+      {Meanwhile::programEnds,
+       "the other program ends at 1250 ms",
+       true,
+       false,
+       {std::string(texts::kNoticeText)},
+       simMs(6000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.trace);
+    SimDesktop desktop;
+    desktop.holdNameElsewhere(std::string(kSessionName));
+    WindowHandle runningPanel = 0;
+    // The other program, in a process of its own, carries on meanwhile.
+    const ThreadHandle other = desktop.startThread([&] {
+      desktop.sleep(1250);
+      if (c.meanwhile == Meanwhile::panelOpens) {
+        runningPanel = desktop.openWindow("", {50, 50, 320, 260});
+        desktop.window(runningPanel).className = kPanelClassName;
+      }
+      if (c.meanwhile == Meanwhile::programEnds) desktop.releaseNameElsewhere(kSessionName);
+    });
+    SimPanel widgets(desktop);
+    desktop.clock().post(simMs(6000), [&] { widgets.close(); });
+
+    EXPECT_EQ(runProgram(desktop, widgets), 0);
+    desktop.joinThread(other);
+
+    EXPECT_EQ(widgets.window() != 0, c.ownPanel);
+    std::vector<std::string> boxes;
+    for (const SimDesktop::MessageBox& box : desktop.messageBoxes()) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, c.boxes);
+    if (c.meanwhile == Meanwhile::nothing) {
+      const SimDesktop::MessageBox& notice = desktop.messageBoxes().at(0);
+      EXPECT_EQ(notice.caption, texts::kDefaultNoticeCaption);
+      EXPECT_EQ(notice.timeoutMs, 0u);
+      EXPECT_EQ(notice.shownAt, simMs(3000));
+    }
+    EXPECT_EQ(desktop.foregroundWindow(), c.broughtToFront ? runningPanel : 0u);
+    EXPECT_EQ(desktop.clock().now(), c.endsAt);
   }
 }
 

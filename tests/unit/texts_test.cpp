@@ -57,6 +57,9 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kNoticeText, u8"此版本BUG还尚未发现若有任何bug请反馈给我们！！"},
       {texts::kNoticeCaption, u8"2秒后阅读完毕自动消失"},
       {texts::kDefaultNoticeCaption, u8"信息"},
+      {texts::kNoticeNoPanel,
+       u8"pairlink 已经在运行，但没有找到它的面板，它也许正在退出。请稍等片刻再启动本工具；"
+       u8"如果一直这样，请在任务管理器中结束 pairlink.exe 后再启动"},
       {texts::kUnitsLabel, u8"秒消一对。\r\n\r\n毫秒消一对。"},
       {texts::kStopWhenClearedCaption, u8"消完后自动停止"},
       {texts::kKeepAliveCaption, u8"防止断链"},
@@ -83,9 +86,11 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kStatusOthersBefore, u8" +"},
       {texts::kTipContact, u8"问题与建议见使用说明 guide.zh-CN.txt，它和本工具在同一个压缩包里"},
       {texts::kTipHotkeyTaken,
-       u8"F4 热键被别的程序占用：F4 和无人值守都不起作用，关掉那个程序后重新启动本工具"},
+       u8"F4 热键被别的程序占用：F4 和无人值守都不起作用，关掉那个程序，点 × "
+       u8"关掉本面板，再启动本工具"},
       {texts::kTipGameElevated,
-       u8"游戏以管理员身份运行：Windows 会丢掉本工具的点击，请以管理员身份运行本工具"},
+       u8"游戏以管理员身份运行：Windows 会丢掉本工具的点击，先点 × "
+       u8"关掉本面板，再以管理员身份运行本工具"},
       {texts::kTipGameMinimized, u8"游戏窗口已最小化：点击暂停，还原游戏窗口后自动继续"},
       {texts::kTipGameOffScreen,
        u8"游戏窗口超出屏幕：点击暂停，把游戏窗口整个移回屏幕内后自动继续"},

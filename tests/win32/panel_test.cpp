@@ -393,6 +393,53 @@ TEST(Panel, ASecondStartBringsTheRunningPanelToTheFrontAndEndsWithZero) {
   }
 }
 
+// The session's name held by a program that shows no panel (here the test
+// itself): the second start looks for 3 s, then says so in a notice that
+// stays until the user closes it, and ends with 0 without a panel.
+TEST(Panel, ASecondStartThatFindsNoPanelSaysSoInANoticeThatStays) {
+  const std::string sessionName(kSessionName);
+  const HANDLE name = CreateMutexA(nullptr, FALSE, sessionName.c_str());
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << "a panel still runs";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::string commandLine = "\"" + programPath() + "\"";
+  const DWORD started = GetTickCount();
+  ASSERT_TRUE(CreateProcessA(programPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &startup, &process));
+  const std::string caption(texts::kDefaultNoticeCaption);
+  HWND box = nullptr;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        box = findTopLevel(process.dwProcessId, "#32770", caption.c_str());
+        return box != nullptr;
+      },
+      15000));
+  if (box) {
+    EXPECT_GE(GetTickCount() - started, 3000u);
+    // A message box's text is its static control 0xFFFF.
+    EXPECT_EQ(windowText(GetDlgItem(box, 0xFFFF)), texts::kNoticeNoPanel);
+    // Longer than the start-up notice shows.
+    Sleep(3000);
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_EQ(findTopLevel(process.dwProcessId, kPanelClassName), nullptr);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  }
+  DWORD exitCode = STILL_ACTIVE;
+  if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &exitCode);
+  } else {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+  }
+  EXPECT_EQ(exitCode, 0u);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  CloseHandle(name);
+}
+
 }  // namespace
 }  // namespace pairlink::testing
 
