@@ -16,10 +16,12 @@ struct Stepper {
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
   WindowHandle gameWindow = desktop.openWindow("game", gameWindowRect.load());
   MouseTurn mouseTurn;
+  GameSelection selection;
   std::atomic<std::int32_t> stallCount{0};
 
   PairStepResult tick(Board& board) {
-    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, mouseTurn, stallCount);
+    return pairStep(board, panel, {desktop, gameWindow, gameWindowRect, mouseTurn}, selection,
+                    stallCount);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "app/click_pause.h"
 
+#include <algorithm>
+
 #include "texts.h"
 
 namespace pairlink {
@@ -21,10 +23,24 @@ constexpr PauseText kPauseTexts[] = {
 
 }  // namespace
 
-void showClickPause(ControlPanel& panel, GameReach reach) {
-  if (reach == GameReach::ownPress) return;
+void ClickPauses::report(PauseSource source, GameReach reach) {
+  panel_.runOnWindowThread([&] {
+    reasons_.at(static_cast<std::size_t>(source)) = reach;
+    show();
+  });
+}
+
+void ClickPauses::clickingEnded() {
+  panel_.runOnWindowThread([&] {
+    reasons_.fill(GameReach::onGame);
+    show();
+  });
+}
+
+void ClickPauses::show() {
   for (const PauseText& pause : kPauseTexts) {
-    panel.setWarning(pause.warning, pause.reach == reach ? pause.text : "");
+    const bool holds = std::ranges::find(reasons_, pause.reach) != reasons_.end();
+    panel_.setWarning(pause.warning, holds ? pause.text : "");
   }
 }
 

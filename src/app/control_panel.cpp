@@ -4,8 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/click_pause.h"
-
 namespace pairlink {
 
 template <typename Access>
@@ -77,8 +75,7 @@ void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
     if (periodMs == stored) return;
     stored = std::max(periodMs, 0);
     widgets_.runTimer(timer, stored);
-    // Whatever ends clicking, no click is being skipped any more.
-    if (timer == PanelTimer::click && stored == 0) showClickPause(*this, GameReach::onGame);
+    if (timer == PanelTimer::click && stored == 0) events_.onClickingEnded();
   });
 }
 

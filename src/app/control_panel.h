@@ -16,6 +16,8 @@ namespace pairlink {
 // - A title read returns exactly the text last written.
 // - A timer period write equal to the current period does nothing; another
 //   value restarts the timer with it, a negative one is stored as 0 (stopped).
+//   A write that stops the running click timer raises its clicking-ended
+//   event.
 // - A slider write is held to 1..1000 and raises no event.
 // - Every write of millisecondsEdit's text raises its text-changed event, even
 //   a write of the text it holds.

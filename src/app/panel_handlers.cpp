@@ -1,7 +1,6 @@
 #include "app/panel_handlers.h"
 
 #include "app/board_reading.h"
-#include "app/click_pause.h"
 #include "app/conversions.h"
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
@@ -23,7 +22,7 @@ PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& wi
       state_(state),
       panel_(widgets, *this),
       capture_{desktop, state.board, state.captureImage, state.gameWindow},
-      supervisor_(desktop, state, panel_) {}
+      supervisor_(desktop, state, panel_, pauses_) {}
 
 void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   // Any program may post a hotkey notification to our window: only our own
@@ -36,6 +35,10 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   if (!minimized) {
     captureGameWindow(capture_);
     classifyBoard(capture_);
+    // A pair left half clicked may have been finished or undone meanwhile.
+    if (selection_.state != GameSelection::State::nothing) {
+      selection_ = GameSelection::unknown();
+    }
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
@@ -87,9 +90,30 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  const PairStepResult step = pairStep(state_.board, desktop_, panel_, state_.gameWindow,
-                                       state_.gameWindowRect, state_.mouseTurn, state_.stallCount);
-  showClickPause(panel_, step.skippedFor);
+  if (selection_.state == GameSelection::State::unknown) {
+    // A picture of a window partly hidden or off the screen shows something
+    // else there.
+    const GameReach reach = boardReach(desktop_, state_.gameWindow, *rect);
+    if (reach != GameReach::onGame) return pauses_.report(PauseSource::clickTicks, reach);
+    readBoardAfresh();
+  }
+  const PairStepResult step = pairStep(
+      state_.board, panel_, {desktop_, state_.gameWindow, state_.gameWindowRect, state_.mouseTurn},
+      selection_, state_.stallCount);
+  // A tick that tried no click leaves the warnings as they are.
+  if (step.outcome == PairStepOutcome::pairClicked ||
+      step.outcome == PairStepOutcome::clickSkipped) {
+    pauses_.report(PauseSource::clickTicks, step.skippedFor);
+  }
+}
+
+void PanelHandlers::readBoardAfresh() {
+  captureGameWindow(capture_);
+  classifyBoard(capture_);
+  const std::optional<ClickedPair> pair = selection_.pair;
+  if (pair && state_.board.isEmpty(pair->first) && state_.board.isEmpty(pair->second)) {
+    selection_ = {};
+  }
 }
 
 void PanelHandlers::onSliderMoved() {

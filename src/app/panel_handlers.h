@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "app/click_pause.h"
 #include "app/control_panel.h"
 #include "app/shared.h"
 #include "app/supervisor.h"
 #include "board/classify.h"
 #include "platform/desktop.h"
+#include "solver/game_selection.h"
 #include "solver/pair_step.h"
 
 namespace pairlink {
@@ -27,10 +29,13 @@ class PanelHandlers : public PanelEvents {
   void onSliderMoved() override;
   void onMillisecondsChanged() override;
   void onClicked(Control button) override;
+  void onClickingEnded() override { pauses_.clickingEnded(); }
   void onClosing() override { supervisor_.shutdown(); }
 
   void onWatchdogTick();
-  // One pair step, into the game window where it is now.
+  // One pair step, into the game window where it is now. While the game's
+  // selection is unknown, the board is first read afresh, once the whole of
+  // it shows.
   void onClickTick();
   void onInstantClicked();
   void onTestClicked();
@@ -39,11 +44,17 @@ class PanelHandlers : public PanelEvents {
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
+  // Captures and classifies the board; a pair clicked since the selection
+  // became unknown, and now gone, shows that nothing is selected.
+  void readBoardAfresh();
 
   Desktop& desktop_;
   AppState& state_;
   ControlPanel panel_;
   CaptureContext capture_;
+  ClickPauses pauses_{panel_};
+  // What the game has selected, as far as the click ticks know.
+  GameSelection selection_;
   Supervisor supervisor_;
 };
 

@@ -37,6 +37,8 @@ class PanelEvents {
   virtual void onSliderMoved() = 0;
   virtual void onMillisecondsChanged() = 0;
   virtual void onClicked(Control button) = 0;
+  // The click timer has stopped, whatever stopped it.
+  virtual void onClickingEnded() = 0;
   // The user asks to close the panel; the window still exists meanwhile.
   virtual void onClosing() = 0;
 };

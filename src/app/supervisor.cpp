@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/click_pause.h"
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
 #include "input/game_process.h"
@@ -58,6 +57,7 @@ void Supervisor::endAfterRound() {
   panel_.runOnWindowThread([&] {
     panel_.setText(Control::autoRunButton, texts::kAutoRunStart);
     running_ = false;
+    pauses_.report(PauseSource::supervisor, GameReach::onGame);
   });
 }
 
@@ -65,9 +65,13 @@ void Supervisor::supervisorLoop() {
   for (;;) {
     const std::uint32_t game = findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow);
     showElevationWarning(desktop_, panel_, game);
+    const ReadyPress ready =
+        game == 0 ? ReadyPress{} : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
+    // Only a ready button shown and not pressed keeps the warning up.
+    pauses_.report(PauseSource::supervisor, ready.skippedFor);
     if (game == 0) {
       panel_.setTitle(texts::kTitleGameNotRunning);
-    } else if (pressReady()) {
+    } else if (ready.pressed) {
       panel_.setEnabled(Control::instantButton, true);
       panel_.setTitle(texts::kTitleReadyPressed);
     } else if (isRoundInProgress(desktop_, state_.gameWindow)) {
@@ -80,19 +84,9 @@ void Supervisor::supervisorLoop() {
     if (!carriesOn()) break;
   }
   if (closing_) return;
+  pauses_.report(PauseSource::supervisor, GameReach::onGame);
   panel_.setEnabled(Control::millisecondsEdit, true);
   panel_.setEnabled(Control::captureButton, true);
-}
-
-bool Supervisor::pressReady() {
-  const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
-  // Only a skip of its own is this probe's to clear: while a round is under
-  // way the click ticks say why they are skipped.
-  if (ready.skippedFor != GameReach::onGame || readyPauseShown_) {
-    showClickPause(panel_, ready.skippedFor);
-    readyPauseShown_ = ready.skippedFor != GameReach::onGame;
-  }
-  return ready.pressed;
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
@@ -105,6 +99,11 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
   if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
   do {
     if (closing_) return RoundEnd::supervisorEnds;
+    // A skipped reshuffle's warning holds while its cause does.
+    if (reshuffleSkippedFor_ != GameReach::onGame) {
+      reshuffleSkippedFor_ = reshuffleReach();
+      pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
+    }
     if (panel_.title() != texts::kTitleStalled) continue;
     if (state_.stallCount > kStallThreshold) {
       state_.stallCount = 0;
@@ -127,17 +126,22 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
   return RoundEnd::supervisorEnds;
 }
 
+GameReach Supervisor::reshuffleReach() {
+  return clientClickReach(desktop_, state_.gameWindow, kReshufflePoint);
+}
+
 void Supervisor::reshuffle() {
-  const WindowHandle game = state_.gameWindow;
   // A click into a game window that has gone, is minimized or lies under
   // another would land on whatever lies at that point now; one while the user
   // holds the mouse would cut into what the user does.
   {
     const MouseTurn::Hold turn = state_.mouseTurn.take();
-    if (clientClickReach(desktop_, game, kReshufflePoint) == GameReach::onGame) {
-      moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
-      mouseButtonAction(desktop_, 1, 1);
-    }
+    reshuffleSkippedFor_ = reshuffleReach();
+    pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
+    if (reshuffleSkippedFor_ != GameReach::onGame) return;
+    const WindowHandle game = state_.gameWindow;
+    moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
+    mouseButtonAction(desktop_, 1, 1);
   }
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "app/click_pause.h"
 #include "app/control_panel.h"
 #include "app/shared.h"
 #include "platform/desktop.h"
@@ -22,8 +23,8 @@ class Supervisor {
   static constexpr Point kReshufflePoint{652, 199};
   static constexpr std::int32_t kAfterReshuffleMs = 5000;
 
-  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel)
-      : desktop_(desktop), state_(state), panel_(panel) {}
+  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel, ClickPauses& pauses)
+      : desktop_(desktop), state_(state), panel_(panel), pauses_(pauses) {}
   ~Supervisor() { shutdown(); }
   Supervisor(const Supervisor&) = delete;
   Supervisor& operator=(const Supervisor&) = delete;
@@ -41,10 +42,13 @@ class Supervisor {
 
   void supervisorLoop();
   RoundEnd roundSequence();
-  // The ready probe, with the status bar saying why a shown button was not
-  // pressed; whether it was pressed.
-  bool pressReady();
+  // Clicks the reshuffle spot, then after a wait presses F4 to read the new
+  // board. A click that may not go out leaves the board as it is: nothing is
+  // waited for or read then, the status bar says why, and the next stall
+  // tries again.
   void reshuffle();
+  // Why a reshuffle click may not go out now; onGame when it may.
+  GameReach reshuffleReach();
   // delay(ms); false when the program is closing.
   bool pause(std::int32_t ms);
   // At the end of a pass, on the window's thread at once: whether the caption
@@ -56,9 +60,11 @@ class Supervisor {
   Desktop& desktop_;
   AppState& state_;
   ControlPanel& panel_;
+  ClickPauses& pauses_;
   std::atomic<bool> closing_{false};
-  // The supervisor thread's alone: the last ready probe skipped its click.
-  bool readyPauseShown_ = false;
+  // The supervisor thread's alone: why the last reshuffle click was skipped,
+  // while that holds.
+  GameReach reshuffleSkippedFor_ = GameReach::onGame;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

@@ -6,7 +6,7 @@ namespace {
 
 // gameReachAt for the game's process, already asked for.
 GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess,
-                         std::initializer_list<Point> points) {
+                         std::span<const Point> points) {
   if (gameProcess == 0) return GameReach::covered;
   // A minimized window's rectangle lies far off the screen, where every point
   // is clamped to the screen's corner: whatever lies there would get the click.
@@ -22,18 +22,24 @@ GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t game
 
 }  // namespace
 
-GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {
+GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::span<const Point> points) {
   return reachOfProcess(desktop, game, desktop.windowProcessId(game), points);
 }
 
 GameReach clickReach(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {
   const std::uint32_t gameProcess = desktop.windowProcessId(game);
-  const GameReach reach = reachOfProcess(desktop, game, gameProcess, points);
+  const GameReach reach =
+      reachOfProcess(desktop, game, gameProcess, std::span(points.begin(), points.size()));
   if (reach != GameReach::onGame) return reach;
   if (desktop.mouseButtonDown()) return GameReach::mouseInUse;
+  const MouseHold hold = desktop.mouseHold();
+  // A click would end the move or size where the cursor was put, the game's
+  // own window as much as another's.
+  if (hold.moveSizeLoop) return GameReach::mouseInUse;
   // The game's own capture is part of its play.
-  const std::uint32_t holder = desktop.mouseCaptureProcessId();
-  if (holder != 0 && holder != gameProcess) return GameReach::mouseInUse;
+  if (hold.captureProcessId != 0 && hold.captureProcessId != gameProcess) {
+    return GameReach::mouseInUse;
+  }
   return GameReach::onGame;
 }
 

@@ -23,6 +23,9 @@ inline constexpr std::uint32_t kMouseRightDown = 0x0008;
 inline constexpr std::uint32_t kMouseRightUp = 0x0010;
 inline constexpr std::uint32_t kMouseMiddleDown = 0x0020;
 inline constexpr std::uint32_t kMouseMiddleUp = 0x0040;
+// A side button, XBUTTON1 or XBUTTON2 as the event's data says.
+inline constexpr std::uint32_t kMouseSideDown = 0x0080;
+inline constexpr std::uint32_t kMouseSideUp = 0x0100;
 
 // KEYEVENTF_EXTENDEDKEY, the only flag a key press ever carries.
 inline constexpr std::uint32_t kKeyExtended = 0x0001;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 namespace pairlink {
@@ -33,14 +34,20 @@ class MouseTurn {
   [[nodiscard]] Hold tryTake() {
     return Hold(held_.test_and_set(std::memory_order_acquire) ? nullptr : &held_);
   }
-  // For a press that may wait out a click under way.
+  // For a press that may wait out a click under way. Each one counts as a
+  // press of the program's own, made or not.
   [[nodiscard]] Hold take() {
     while (held_.test_and_set(std::memory_order_acquire)) held_.wait(true);
+    pressesTaken_.fetch_add(1, std::memory_order_relaxed);
     return Hold(&held_);
   }
+  // How many times take() has had the mouse: a change tells a click that a
+  // press of the program's own may have gone in meanwhile.
+  std::uint32_t pressesTaken() const { return pressesTaken_.load(std::memory_order_relaxed); }
 
  private:
   std::atomic_flag held_;
+  std::atomic<std::uint32_t> pressesTaken_{0};
 };
 
 }  // namespace pairlink

@@ -75,6 +75,19 @@ struct WindowsVersion {
 // itself; an unaware one is drawn scaled, and its coordinates are scaled too.
 enum class DpiAwareness { unknown, unaware, system, perMonitor };
 
+// Who holds the mouse besides its buttons. A window that holds the capture
+// gets every click wherever it lands; a move/size loop ends with the next
+// click, whoever's window it moves, and moves the window with the cursor.
+struct MouseHold {
+  // The process whose window has the foreground thread's mouse capture; 0
+  // for none.
+  std::uint32_t captureProcessId = 0;
+  // The foreground thread moves or sizes a window, from the mouse or from the
+  // keyboard.
+  bool moveSizeLoop = false;
+  friend bool operator==(const MouseHold&, const MouseHold&) = default;
+};
+
 // Process id meaning "this program's own process".
 inline constexpr std::int32_t kOwnProcess = -1;
 
@@ -106,13 +119,13 @@ class Desktop {
   // one that none shows.
   virtual bool isOnMonitor(Point screen) = 0;
 
-  // The user's hold on the mouse. Whether the left, right or middle button is
-  // down now, whoever pressed it: the physical buttons, swapped or not.
+  // The user's hold on the mouse. Whether any button is down now (left,
+  // right, middle or a side button), whoever pressed it: the physical
+  // buttons, swapped or not.
   virtual bool mouseButtonDown() = 0;
-  // The process whose window the foreground thread moves or sizes, or which
-  // holds that thread's mouse capture; 0 when there is none or the system
-  // does not say.
-  virtual std::uint32_t mouseCaptureProcessId() = 0;
+  // Who else holds the mouse: the foreground thread's capture and its
+  // move/size loop, with nothing in it when the system does not say.
+  virtual MouseHold mouseHold() = 0;
 
   // A 24-bit picture in the BMP byte form of the window's whole rectangle,
   // frame and title bar included, or of the whole screen for 0. Empty when the

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -109,12 +110,16 @@ class SimDesktop : public Desktop {
   // A button is down from its injected press to its release, or while the
   // user holds it.
   bool mouseButtonDown() override;
-  std::uint32_t mouseCaptureProcessId() override { return mouseCaptureProcessId_; }
+  MouseHold mouseHold() override { return mouseHold_; }
   // The user presses (true) or lets go of (false) a button: kMouseLeftDown,
-  // kMouseRightDown or kMouseMiddleDown.
+  // kMouseRightDown, kMouseMiddleDown or kMouseSideDown.
   void holdMouseButton(std::uint32_t downFlag, bool held);
-  // A thread of this process drags a window or holds the mouse capture; 0: none.
-  void setMouseCaptureProcessId(std::uint32_t processId) { mouseCaptureProcessId_ = processId; }
+  // A window of this process holds the mouse capture; 0: none.
+  void setMouseCaptureProcessId(std::uint32_t processId) {
+    mouseHold_.captureProcessId = processId;
+  }
+  // The foreground thread moves or sizes a window, or stops doing so.
+  void setMoveSizeLoop(bool moving) { mouseHold_.moveSizeLoop = moving; }
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
@@ -153,6 +158,10 @@ class SimDesktop : public Desktop {
   void closeTimer(TimerHandle timer) override;
   void processPendingMessages() override;
   void sleep(std::uint32_t ms) override;
+  // Something that happens on the desktop while the next sleep blocks its
+  // thread, as other programs go on meanwhile; it runs once, at the sleep's
+  // start.
+  void whileNextSleep(std::function<void()> happening) { whileNextSleep_ = std::move(happening); }
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
   bool unregisterHotkey(WindowHandle owner, std::int32_t id) override;
@@ -286,7 +295,8 @@ class SimDesktop : public Desktop {
   // Down flags of the buttons pressed by injected input and by the user.
   std::uint32_t injectedButtons_ = 0;
   std::uint32_t userButtons_ = 0;
-  std::uint32_t mouseCaptureProcessId_ = 0;
+  MouseHold mouseHold_;
+  std::function<void()> whileNextSleep_;
   std::vector<Hotkey> hotkeys_;
   std::vector<std::uint32_t> hotkeysElsewhere_;
   std::vector<MessageBox> messageBoxes_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "input/input.h"
 #include "platform/fatal_error.h"
@@ -91,7 +92,8 @@ std::uint32_t SimDesktop::scanCodeOf(std::uint32_t virtualKey) {
 
 void SimDesktop::mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
   log(SimMouseEvent{flags, dx, dy});
-  for (const std::uint32_t down : {kMouseLeftDown, kMouseRightDown, kMouseMiddleDown}) {
+  for (const std::uint32_t down :
+       {kMouseLeftDown, kMouseRightDown, kMouseMiddleDown, kMouseSideDown}) {
     // Each button's release flag is the bit above its press flag.
     if (flags & down) injectedButtons_ |= down;
     if (flags & (down << 1)) injectedButtons_ &= ~down;
@@ -159,6 +161,7 @@ void SimDesktop::processPendingMessages() {
 
 void SimDesktop::sleep(std::uint32_t ms) {
   log(SimSleep{ms});
+  if (whileNextSleep_) std::exchange(whileNextSleep_, {})();
   const SimTime end = clock_.now() + simMs(ms);
   waitUntil([end] { return end; });
 }

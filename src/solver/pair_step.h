@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/board.h"
@@ -9,44 +10,75 @@
 #include "input/mouse_turn.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
+#include "solver/game_selection.h"
 #include "solver/pair_step_panel.h"
 
 namespace pairlink {
 
-enum class PairStepOutcome { pairClicked, noPairLeft, clickSkipped };
+enum class PairStepOutcome {
+  // A pair went out whole, or the second click of a pair begun earlier did.
+  pairClicked,
+  noPairLeft,
+  // A click may not go out now: skippedFor says why.
+  clickSkipped,
+  // Another press of the program's own holds the mouse: no click was tried.
+  mouseTurnTaken,
+  // The second click of a begun pair is not made: the game's selection may
+  // have changed since its first. No click was tried.
+  selectionLost,
+};
 
 struct PairStepResult {
   PairStepOutcome outcome = PairStepOutcome::noPairLeft;
   // Why a click was skipped; onGame when none was.
   GameReach skippedFor = GameReach::onGame;
+  // The pair clicked.
+  std::optional<ClickedPair> pair;
+
+  static PairStepResult of(PairStepOutcome outcome) { return {outcome, GameReach::onGame, {}}; }
+  static PairStepResult skipped(GameReach reach) {
+    return {PairStepOutcome::clickSkipped, reach, {}};
+  }
+  static PairStepResult clicked(const ClickedPair& pair) {
+    return {PairStepOutcome::pairClicked, GameReach::onGame, pair};
+  }
   friend bool operator==(const PairStepResult&, const PairStepResult&) = default;
 };
 
-// One tick of the click timer: removes the first connectable pair in scan
-// order from the board and clicks its two tiles in the game window. The first
-// cell is the earliest that has a connectable partner, and its partner the
-// earliest such. Each click goes out only when it may (clickReach, and the
-// mouse is the window thread's turn), checked at the moment it is made: when
-// either click is skipped the board keeps both tiles and the next tick tries
-// again. With no pair left it stops clicking when the panel asks for that,
-// and otherwise signals a stall: title "1" and one more in `stallCount`.
-PairStepResult pairStep(Board& board, Desktop& desktop, PairStepPanel& panel,
-                        WindowHandle gameWindow, const Guarded<Rect>& gameWindowRect,
-                        MouseTurn& mouseTurn, std::atomic<std::int32_t>& stallCount);
+// Where the clicks go: the game window and its outer rectangle as last read,
+// with the mouse shared with the program's other presses.
+struct ClickTarget {
+  Desktop& desktop;
+  WindowHandle gameWindow;
+  const Guarded<Rect>& gameWindowRect;
+  MouseTurn& mouseTurn;
+};
+
+// One tick of the click timer. With the game's selection nothing (or
+// unknown), removes the first connectable pair in scan order from the board
+// and clicks its two tiles in the game window. The first cell is the earliest
+// that has a connectable partner, and its partner the earliest such. Each
+// click goes out only when it may (clickReach, and the mouse is the window
+// thread's turn), checked at the moment it is made. A pair whose first click
+// is skipped is not begun. One whose second click is skipped stays on the
+// board and is finished by a later tick with the second click alone, unless
+// the user was seen pressing a button or a press of the program's own went in
+// meanwhile: then the selection is unknown. A pair finished so leaves the
+// selection unknown too, until a fresh reading of the board shows it gone.
+// With no pair left it stops clicking when the panel asks for that, and
+// otherwise signals a stall: title "1" and one more in `stallCount`.
+PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
+                        GameSelection& selection, std::atomic<std::int32_t>& stallCount);
 
 // The screen point where a cell's tile is clicked, from the game window's
 // outer rectangle.
 Point clickPointOf(const Rect& gameWindow, CellPos cell);
 
+// gameReachAt of every cell's click point: whether a picture of the window
+// now shows the whole board.
+GameReach boardReach(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect);
+
 // Every cell after `first` in scan order that holds `type`, in scan order.
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type);
-
-// Clicks the two tiles 10 ms apart, without dispatching messages in between.
-// Each click is at the screen point computed from the game window's rectangle
-// as it reads then, and goes out only when it may at that moment; the second
-// is left out when the first was. Why a click was left out; onGame when both
-// went out.
-GameReach clickPair(Desktop& desktop, WindowHandle gameWindow, const Guarded<Rect>& gameWindowRect,
-                    MouseTurn& mouseTurn, CellPos first, CellPos second);
 
 }  // namespace pairlink

@@ -57,21 +57,19 @@ bool Win32Desktop::isOnMonitor(Point screen) {
 
 bool Win32Desktop::mouseButtonDown() {
   // GetAsyncKeyState reads the physical buttons, so swapped buttons need no care.
-  for (const int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+  for (const int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2}) {
     if (GetAsyncKeyState(button) & 0x8000) return true;
   }
   return false;
 }
 
-std::uint32_t Win32Desktop::mouseCaptureProcessId() {
+MouseHold Win32Desktop::mouseHold() {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(0, &info)) return 0;
-  HWND holder = info.hwndCapture;
-  if (!holder && (info.flags & GUI_INMOVESIZE)) {
-    holder = info.hwndMoveSize ? info.hwndMoveSize : info.hwndActive;
-  }
-  return holder ? windowProcessId(reinterpret_cast<WindowHandle>(holder)) : 0;
+  if (!GetGUIThreadInfo(0, &info)) return {};
+  const HWND holder = info.hwndCapture;
+  return {holder ? windowProcessId(reinterpret_cast<WindowHandle>(holder)) : 0,
+          (info.flags & GUI_INMOVESIZE) != 0};
 }
 
 void Win32Desktop::trimWorkingSet(std::int32_t processId) {

@@ -24,7 +24,7 @@ class Win32Desktop : public Desktop {
   std::uint32_t processIdAtPoint(Point screen) override;
   bool isOnMonitor(Point screen) override;
   bool mouseButtonDown() override;
-  std::uint32_t mouseCaptureProcessId() override;
+  MouseHold mouseHold() override;
   void trimWorkingSet(std::int32_t processId) override;
   std::vector<ProcessEntry> processSnapshot() override;
   // In win32_capture.cpp.

@@ -13,6 +13,8 @@ static_assert(kMouseRightDown == MOUSEEVENTF_RIGHTDOWN);
 static_assert(kMouseRightUp == MOUSEEVENTF_RIGHTUP);
 static_assert(kMouseMiddleDown == MOUSEEVENTF_MIDDLEDOWN);
 static_assert(kMouseMiddleUp == MOUSEEVENTF_MIDDLEUP);
+static_assert(kMouseSideDown == MOUSEEVENTF_XDOWN);
+static_assert(kMouseSideUp == MOUSEEVENTF_XUP);
 static_assert(kKeyExtended == KEYEVENTF_EXTENDEDKEY);
 static_assert(kVirtualKeyF4 == VK_F4);
 

@@ -44,23 +44,14 @@ Point clickPoint(const Rect& window, CellPos cell) {
 constexpr std::uint32_t kGameProcess = 4242;
 constexpr std::uint32_t kOtherProcess = 77;
 
-// A desktop on which something can happen between a pair's two clicks, while
-// the clicker sleeps.
-struct GapDesktop : SimDesktop {
-  std::function<void()> betweenClicks;
-  void sleep(std::uint32_t ms) override {
-    if (betweenClicks) std::exchange(betweenClicks, {})();
-    SimDesktop::sleep(ms);
-  }
-};
-
 struct Tick {
-  GapDesktop desktop;
+  SimDesktop desktop;
   MemoryPanel panel;
   Guarded<Rect> gameWindowRect{Rect{100, 50, 740, 610}};
   WindowHandle gameWindow = openGame();
   MouseTurn mouseTurn;
   std::optional<MouseTurn::Hold> ownPress;
+  GameSelection selection;
   std::atomic<std::int32_t> stallCount{0};
 
   WindowHandle openGame() {
@@ -90,7 +81,8 @@ struct Tick {
   }
 
   PairStepResult run(Board& board) {
-    return pairStep(board, desktop, panel, gameWindow, gameWindowRect, mouseTurn, stallCount);
+    return pairStep(board, panel, {desktop, gameWindow, gameWindowRect, mouseTurn}, selection,
+                    stallCount);
   }
 };
 
@@ -333,10 +325,8 @@ TEST(PairStep, ClicksOnlyWhenTheClicksReachTheGameAndTheUserLeavesTheMouse) {
   const Rect window{100, 50, 740, 610};
   const Point first = clickPoint(window, {1, 1});
   const Point second = clickPoint(window, {3, 1});
-  const PairStepResult clicked{PairStepOutcome::pairClicked};
-  auto skipped = [](GameReach reach) {
-    return PairStepResult{PairStepOutcome::clickSkipped, reach};
-  };
+  const PairStepResult clicked = PairStepResult::clicked({{1, 1}, {3, 1}});
+  const auto skipped = PairStepResult::skipped;
   struct Case {
     const char* name;
     std::function<void(Tick&)> disturb;
@@ -362,11 +352,20 @@ TEST(PairStep, ClicksOnlyWhenTheClicksReachTheGameAndTheUserLeavesTheMouse) {
        skipped(GameReach::mouseInUse)},
       {"the middle button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseMiddleDown, true); },
        skipped(GameReach::mouseInUse)},
+      {"a side button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseSideDown, true); },
+       skipped(GameReach::mouseInUse)},
+      {"the game's own window moved or sized from the keyboard",
+       [](Tick& t) {
+         t.desktop.setMoveSizeLoop(true);
+         t.desktop.setMouseCaptureProcessId(kGameProcess);
+       },
+       skipped(GameReach::mouseInUse)},
       {"another program drags a window or holds the mouse",
        [](Tick& t) { t.desktop.setMouseCaptureProcessId(kOtherProcess); },
        skipped(GameReach::mouseInUse)},
       {"another press of the program's own under way",
-       [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); }, skipped(GameReach::ownPress)},
+       [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); },
+       PairStepResult::of(PairStepOutcome::mouseTurnTaken)},
       {"the game holds the mouse itself",
        [](Tick& t) { t.desktop.setMouseCaptureProcessId(kGameProcess); }, clicked},
       {"a window of the game's own over a cell", [&](Tick& t) { t.cover(first, kGameProcess); },
@@ -400,10 +399,24 @@ TEST(PairStep, ClicksOnlyWhenTheClicksReachTheGameAndTheUserLeavesTheMouse) {
   }
 }
 
-TEST(PairStep, ChecksTheSecondClickAgainWhenItIsMade) {
+// The events of one click at a screen point.
+Events clickAt(SimTime at, Point point) {
+  return {{at, SimCursorMove{point}},
+          {at, SimMouseEvent{kMouseLeftDown, point.x, point.y}},
+          {at, SimMouseEvent{kMouseLeftUp, point.x, point.y}}};
+}
+
+Events firstOfPairClicks(Point first, Point second) {
+  Events events = pairClicks(0, first, second);
+  events.resize(4);
+  return events;
+}
+
+TEST(PairStep, FinishesAPairWhoseSecondClickWasBlockedWithTheSecondClickAlone) {
   const Rect window{100, 50, 740, 610};
   const Point first = clickPoint(window, {1, 1});
   const Point second = clickPoint(window, {3, 1});
+  const ClickedPair pair{{1, 1}, {3, 1}};
   struct Case {
     const char* name;
     // Happens between the two clicks; returns what ends it.
@@ -417,34 +430,98 @@ TEST(PairStep, ChecksTheSecondClickAgainWhenItIsMade) {
          return [&t, chat] { t.desktop.closeWindow(chat); };
        },
        GameReach::covered},
-      {"the user presses a button",
+      {"the game is minimized",
        [](Tick& t) -> std::function<void()> {
-         t.desktop.holdMouseButton(kMouseLeftDown, true);
-         return [&t] { t.desktop.holdMouseButton(kMouseLeftDown, false); };
+         t.desktop.window(t.gameWindow).minimized = true;
+         return [&t] { t.desktop.window(t.gameWindow).minimized = false; };
        },
-       GameReach::mouseInUse},
+       GameReach::minimized},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Board board = boardFromPicture("A.A\nB..B");
     Tick tick;
     std::function<void()> undo;
-    tick.desktop.betweenClicks = [&] { undo = c.betweenClicks(tick); };
-    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::clickSkipped, c.skippedFor}));
+    tick.desktop.whileNextSleep([&] { undo = c.betweenClicks(tick); });
+    EXPECT_EQ(tick.run(board), PairStepResult::skipped(c.skippedFor));
     // The first click went out; the second did not, and the pair is kept.
-    Events firstOnly = pairClicks(0, first, second);
-    firstOnly.resize(4);
-    EXPECT_EQ(tick.desktop.events(), firstOnly);
+    EXPECT_EQ(tick.desktop.events(), firstOfPairClicks(first, second));
+    EXPECT_EQ(board.type({1, 1}), 'A');
+    EXPECT_EQ(board.type({3, 1}), 'A');
+    EXPECT_EQ(tick.selection.state, GameSelection::State::firstOfPair);
+
+    // While it lasts, nothing more is clicked.
+    tick.desktop.clearEvents();
+    EXPECT_EQ(tick.run(board), PairStepResult::skipped(c.skippedFor));
+    EXPECT_EQ(tick.desktop.events(), Events{});
+
+    // Then the second tile alone: a click on the first would unselect it.
+    undo();
+    const SimTime at = tick.desktop.clock().now();
+    EXPECT_EQ(tick.run(board), PairStepResult::clicked(pair));
+    EXPECT_EQ(tick.desktop.events(), clickAt(at, second));
+    EXPECT_TRUE(board.isEmpty({1, 1}) && board.isEmpty({3, 1}));
+    EXPECT_EQ(board.type({1, 2}), 'B');
+    // A press of the user's that no tick saw shows in the next reading.
+    EXPECT_EQ(tick.selection, GameSelection::unknown(pair));
+  }
+}
+
+TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown) {
+  const Rect window{100, 50, 740, 610};
+  const Point first = clickPoint(window, {1, 1});
+  const Point second = clickPoint(window, {3, 1});
+  struct Case {
+    const char* name;
+    std::function<void(Tick&)> betweenClicks;
+    PairStepResult result;
+  };
+  const Case cases[] = {
+      {"the user presses a button",
+       [](Tick& t) { t.desktop.holdMouseButton(kMouseLeftDown, true); },
+       PairStepResult::skipped(GameReach::mouseInUse)},
+      {"a press of the program's own comes and goes",
+       [](Tick& t) { const MouseTurn::Hold press = t.mouseTurn.take(); },
+       PairStepResult::of(PairStepOutcome::selectionLost)},
+      {"a press of the program's own still holds the mouse",
+       [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); },
+       PairStepResult::of(PairStepOutcome::selectionLost)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board board = boardFromPicture("A.A\nB..B");
+    Tick tick;
+    tick.desktop.whileNextSleep([&] { c.betweenClicks(tick); });
+    EXPECT_EQ(tick.run(board), c.result);
+    EXPECT_EQ(tick.desktop.events(), firstOfPairClicks(first, second));
     EXPECT_EQ(board.type({1, 1}), 'A');
     EXPECT_EQ(board.type({3, 1}), 'A');
 
-    // Once it is over the next tick clicks the same pair.
-    undo();
+    EXPECT_EQ(tick.selection, GameSelection::unknown());
+
+    // Once the mouse is free the pair step clicks whole pairs again, each
+    // one awaiting a reading of the board that shows it gone.
+    tick.desktop.holdMouseButton(kMouseLeftDown, false);
+    tick.ownPress.reset();
     tick.desktop.clearEvents();
     const SimTime at = tick.desktop.clock().now();
-    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::pairClicked}));
+    EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
     EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
+    EXPECT_EQ(tick.selection, GameSelection::unknown(ClickedPair{{1, 1}, {3, 1}}));
   }
+}
+
+TEST(PairStep, ClicksTheSecondTileWhereTheGameWindowIsAtThatMoment) {
+  Board board = boardFromPicture("A.A");
+  Tick tick;
+  const Rect before = tick.gameWindowRect.load();
+  const Rect moved{before.left + 40, before.top + 25, before.right + 40, before.bottom + 25};
+  tick.desktop.whileNextSleep([&] { tick.placeGame(moved); });
+
+  EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
+  EXPECT_EQ(tick.desktop.events(),
+            pairClicks(0, clickPoint(before, {1, 1}), clickPoint(moved, {3, 1})));
+  EXPECT_EQ(tick.selection, GameSelection{});
 }
 
 TEST(PairStep, GoesOnWithTheSameClicksOnceTheGameIsFree) {

@@ -497,53 +497,115 @@ TEST(Supervisor, ClosingThePanelDuringARoundEndsItAtOnce) {
   EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
 }
 
-TEST(Supervisor, ReshuffleClicksNothingWhenItsPointIsNotOnTheGame) {
+TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain) {
   // The reshuffle point on the screen.
   const Point point{kClientOrigin.x + Supervisor::kReshufflePoint.x,
                     kClientOrigin.y + Supervisor::kReshufflePoint.y};
   struct Case {
     const char* name;
-    std::function<void(StalledRound&)> hide;
-    // The round shows on: the watchdog restarts clicking after the F4 that
-    // follows the reshuffle.
-    bool roundGoesOn;
+    // Hides the point; returns what shows it again.
+    std::function<std::function<void()>(StalledRound&)> hide;
+    std::string_view warning;
   };
   const Case cases[] = {
-      {"the game window gone", [](StalledRound& r) { r.desktop.closeWindow(r.game); }, false},
       {"another program over the point",
-       [&](StalledRound& r) {
+       [&](StalledRound& r) -> std::function<void()> {
          const WindowHandle chat =
              r.desktop.openWindow("chat", {point.x - 5, point.y - 5, point.x + 5, point.y + 5});
          r.desktop.window(chat).processId = 77;
+         return [&r, chat] { r.desktop.closeWindow(chat); };
        },
-       true},
-      {"the user holding a button",
-       [](StalledRound& r) { r.desktop.holdMouseButton(kMouseMiddleDown, true); }, true},
+       texts::kStatusGameCovered},
+      {"the user holding a side button",
+       [](StalledRound& r) -> std::function<void()> {
+         r.desktop.holdMouseButton(kMouseSideDown, true);
+         return [&r] { r.desktop.holdMouseButton(kMouseSideDown, false); };
+       },
+       texts::kStatusMouseButtonHeld},
       {"our own panel over the point",
-       [&](StalledRound& r) {
-         r.desktop.window(r.widgets.window()).rect = {point.x - 5, point.y - 5, point.x + 265,
-                                                      point.y + 205};
+       [&](StalledRound& r) -> std::function<void()> {
+         SimDesktop::Window& panel = r.desktop.window(r.widgets.window());
+         const Rect before = panel.rect;
+         panel.rect = {point.x - 5, point.y - 5, point.x + 265, point.y + 205};
+         return [&r, before] { r.desktop.window(r.widgets.window()).rect = before; };
        },
-       true},
+       texts::kStatusGameCovered},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StalledRound rig;
-    rig.at(simMs(3000), [&] { c.hide(rig); });
-    rig.runUntil(simMs(10000));
-    constexpr SimTime kThree = StalledRound::kReshuffleDecided + simMs(2000) + simMs(5000);
-    Events expected{rig.f4At(simMs(40)), rig.f4At(kThree)};
-    if (c.roundGoesOn) expected.push_back(rig.f4At(simMs(9600)));
-    EXPECT_EQ(rig.keysAndButtons(), expected);
+    std::function<void()> show;
+    rig.at(simMs(3000), [&] { show = c.hide(rig); });
+    rig.runUntil(simMs(5000));
+
+    // Decided at 2170 ms, skipped at 4170 ms: nothing clicked, no "3", no F4,
+    // and the next stall decides again.
+    constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
+    EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(simMs(40))});
+    const Titles skipped = rig.titlesBesidesStalls();
+    ASSERT_GE(skipped.size(), 4u);
+    EXPECT_EQ(Titles(skipped.begin(), skipped.begin() + 3),
+              (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+                      {StalledRound::kReshuffleDecided, str(texts::kTitleAwaitingReshuffle)},
+                      {StalledRound::kReshuffleDecided, str(texts::kTitleReshuffleWait)}}));
+    EXPECT_EQ(skipped[3].title, texts::kTitleAwaitingReshuffle);
+    EXPECT_GT(skipped[3].time, kSkipped);
+    EXPECT_TRUE(std::ranges::none_of(
+        skipped, [](const auto& change) { return change.title == texts::kTitleReshuffleClicked; }));
+    // The stalled click ticks, which try no click, leave the warning up.
+    EXPECT_TRUE(rig.widgets.statusText().starts_with(c.warning)) << rig.widgets.statusText();
+
+    // Once the point shows, the warning goes and the next stall's reshuffle
+    // clicks it.
+    show();
+    rig.runUntil(simMs(12000));
+    EXPECT_FALSE(rig.widgets.statusText().starts_with(c.warning)) << rig.widgets.statusText();
+    const Events events = rig.keysAndButtons();
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(events[1].action, (SimAction{SimMouseEvent{kMouseLeftDown, 0, 0}}));
+    EXPECT_GT(events[1].time, kSkipped);
+    EXPECT_EQ(events[2].action, (SimAction{SimMouseEvent{kMouseLeftUp, 0, 0}}));
     const Titles titles = rig.titlesBesidesStalls();
-    EXPECT_NE(std::ranges::find(titles,
-                                SimPanel::TitleChange{kThree, str(texts::kTitleReshuffleClicked)}),
-              titles.end());
-    // The game window stood still; a failed rectangle query (the window gone)
-    // left the last one read.
-    EXPECT_EQ(rig.state.gameWindowRect.load(), PanelRig::kGameRect);
+    const auto three = std::ranges::find_if(
+        titles, [](const auto& change) { return change.title == texts::kTitleReshuffleClicked; });
+    ASSERT_NE(three, titles.end());
+    EXPECT_EQ(three->time, events[2].time + simMs(5000));
     rig.clickAutoRun();
-    rig.runUntil(simMs(11000));
+    rig.showNoRound();
+    rig.runUntil(simMs(13000));
+  }
+}
+
+TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
+  struct Case {
+    const char* name;
+    std::function<void(SupervisorRig&)> end;
+  };
+  const Case cases[] = {
+      {"停止 pressed", [](SupervisorRig& r) { r.clickAutoRun(); }},
+      {"the game closed",
+       [](SupervisorRig& r) {
+         r.desktop.closeWindow(r.game);
+         r.desktop.endProcess(kGameProcess);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showReadyScreen();
+    rig.desktop.holdMouseButton(kMouseLeftDown, true);
+    rig.clickAutoRun();
+    rig.runUntil(simMs(500));
+    ASSERT_EQ(rig.widgets.statusText(), texts::kStatusMouseButtonHeld);
+
+    // The button stays down, as on 停止 itself.
+    c.end(rig);
+    rig.runUntil(simMs(1000));
+    EXPECT_EQ(rig.keysAndButtons(), Events{});
+    EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+    if (rig.panel.text(Control::autoRunButton) == texts::kAutoRunStop) rig.clickAutoRun();
+    rig.runUntil(simMs(1500));
   }
 }
 

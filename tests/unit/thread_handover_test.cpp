@@ -93,6 +93,7 @@ class WindowThreadWidgets : public PanelWidgets, public PanelEvents {
   void onSliderMoved() override {}
   void onMillisecondsChanged() override {}
   void onClicked(Control) override {}
+  void onClickingEnded() override {}
   void onClosing() override {}
 
  private:
@@ -225,7 +226,8 @@ TEST(ThreadHandover, SupervisorsEndTheirPassesOnTheWindowsThread) {
   RealThreadsDesktop desktop(widgets);
   AppState state;
   ControlPanel panel(widgets, widgets);
-  Supervisor supervisor(desktop, state, panel);
+  ClickPauses pauses(panel);
+  Supervisor supervisor(desktop, state, panel, pauses);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   constexpr std::size_t kSupervisors = 200;
   std::atomic<bool> shutDown{false};
@@ -283,7 +285,8 @@ TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegisters
   RegisteringDesktop desktop(widgets);
   AppState state;
   ControlPanel panel(widgets, widgets);
-  Supervisor supervisor(desktop, state, panel);
+  ClickPauses pauses(panel);
+  Supervisor supervisor(desktop, state, panel, pauses);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   HotkeyRegistrar hotkeys;
   std::atomic<bool> shutDown{false};

@@ -97,11 +97,11 @@ TEST(Win32Windows, SaysWhetherAPointIsOnAScreenAndWhetherTheMouseIsInUse) {
   }
 
   // The foreground thread holds the mouse while one of its windows has it captured.
-  EXPECT_EQ(desktop.mouseCaptureProcessId(), 0u);
+  EXPECT_EQ(desktop.mouseHold(), MouseHold{});
   SetCapture(window.hwnd());
-  EXPECT_EQ(desktop.mouseCaptureProcessId(), GetCurrentProcessId());
+  EXPECT_EQ(desktop.mouseHold(), (MouseHold{GetCurrentProcessId(), false}));
   ReleaseCapture();
-  EXPECT_EQ(desktop.mouseCaptureProcessId(), 0u);
+  EXPECT_EQ(desktop.mouseHold(), MouseHold{});
 }
 
 TEST(Win32Windows, AClosedWindowIsNoLongerAWindow) {
