@@ -51,6 +51,7 @@ void DesktopGame::apply(const std::vector<gamesim::GameEvent>& events) {
   using Kind = gamesim::GameEvent::Kind;
   for (const gamesim::GameEvent& event : events) {
     if (event.kind == Kind::Reshuffled) ++reshuffles_;
+    if (event.kind != Kind::BoardDealt && event.kind != Kind::ScreenShown) plays_.push_back(event);
     if (event.kind != Kind::ScreenShown) continue;
     if (event.screen == gamesim::Screen::Round) {
       ++roundsBegun_;

@@ -26,6 +26,9 @@ class DesktopGame {
   int roundsBegun() const { return roundsBegun_; }
   int roundsCleared() const { return roundsCleared_; }
   int reshuffles() const { return reshuffles_; }
+  // What the game did with the presses it took: selections, unselections,
+  // removals and reshuffles, in order.
+  const std::vector<gamesim::GameEvent>& plays() const { return plays_; }
   // Runs on the window's thread as each round begins, when the game has taken
   // the press on its ready button.
   std::function<void()> onRoundBegun;
@@ -47,6 +50,7 @@ class DesktopGame {
   int roundsBegun_ = 0;
   int roundsCleared_ = 0;
   int reshuffles_ = 0;
+  std::vector<gamesim::GameEvent> plays_;
 };
 
 }  // namespace pairlink::testing
