@@ -30,6 +30,7 @@ class NoEvents : public PanelEvents {
   void onSliderMoved() override {}
   void onMillisecondsChanged() override {}
   void onClicked(Control) override {}
+  void onClickingEnded() override {}
   void onClosing() override {}
 };
 

@@ -54,6 +54,7 @@ class RecordingEvents : public PanelEvents {
   void onClicked(Control button) override {
     events.push_back({"clicked", static_cast<int>(button)});
   }
+  void onClickingEnded() override { events.push_back({"clickingEnded"}); }
   void onClosing() override { events.push_back({"closing"}); }
 
   Events events;
