@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "game_screen.h"
@@ -23,18 +25,27 @@ using Events = std::vector<SimEvent>;
 constexpr Rect kGameRect{100, 40, 900, 680};
 
 // A desktop on which the game can be minimized right after its picture is
-// taken, so that the picture still shows the ready screen.
-struct MinimizingDesktop : SimDesktop {
+// taken, so that the picture still shows the ready screen, and which tells of
+// each button event as it is sent.
+struct ProbedDesktop : SimDesktop {
   WindowHandle minimizeAfterCapture = 0;
+  std::function<void()> onButton;
+  std::atomic<bool> captured{false};
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle handle) override {
     std::vector<std::uint8_t> bytes = SimDesktop::captureWindowBmp(handle);
+    captured = true;
+    captured.notify_all();
     if (minimizeAfterCapture != 0) window(minimizeAfterCapture).minimized = true;
     return bytes;
+  }
+  void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override {
+    if (onButton) onButton();
+    SimDesktop::mouseEvent(flags, dx, dy);
   }
 };
 
 struct GameScreen {
-  MinimizingDesktop desktop;
+  ProbedDesktop desktop;
   MouseTurn mouseTurn;
   std::atomic<WindowHandle> gameWindow{
       desktop.openWindow(std::string(texts::kGameWindowTitle), kGameRect, {4, 23})};
@@ -133,12 +144,24 @@ TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanw
   screen.show(readyPatch1);
   screen.show(readyPatch2);
   std::optional<MouseTurn::Hold> click(screen.mouseTurn.take());
+  std::atomic<bool> clickEnded{false};
+  // For each button event of the press: whether the click had ended, and
+  // whether the mouse was held by the press.
+  std::vector<std::pair<bool, bool>> atButtons;
+  screen.desktop.onButton = [&] {
+    atButtons.emplace_back(clickEnded.load(), !screen.mouseTurn.tryTake());
+  };
+  // The click ends well after the probe has seen the ready screen and would
+  // press.
   std::thread clicker([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    screen.desktop.captured.wait(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    clickEnded = true;
     click.reset();
   });
   EXPECT_TRUE(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn).pressed);
   clicker.join();
+  EXPECT_EQ(atButtons, (std::vector<std::pair<bool, bool>>{{true, true}, {true, true}}));
   // Its own hold is given back with the press.
   EXPECT_TRUE(screen.mouseTurn.tryTake());
 }
