@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,13 +143,24 @@ TEST(Hotkey, StartsAtTheTypedPeriod) {
 }
 
 TEST(Hotkey, AForeignIdIsIgnoredBeforeTheCapture) {
-  for (const bool registered : {true, false}) {
-    SCOPED_TRACE(registered);
+  struct Case {
+    const char* name;
+    // F4's id as start-up left it; nothing for the one registered.
+    std::optional<std::int32_t> ownId;
+    // Another program may post any id to the panel, 0 and -1 among them.
+    std::int32_t foreign;
+  };
+  const Case cases[] = {
+      {"F4 registered, another id", std::nullopt, 0},
+      {"F4 refused", 0, 0},
+      {"F4 still pending, its own placeholder", kHotkeyPending, kHotkeyPending},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     PanelRig rig;
     rig.showBoard("AB");
-    // Another program may post any id to the panel, 0 among them.
-    const std::int32_t foreign = registered ? rig.state.hotkeyId + 1 : 0;
-    if (!registered) rig.state.hotkeyId = 0;
+    const std::int32_t foreign = c.ownId ? c.foreign : rig.state.hotkeyId + 1;
+    if (c.ownId) rig.state.hotkeyId = *c.ownId;
     rig.desktop.postHotkey(rig.widgets.window(), foreign, 0, kVirtualKeyF4);
     rig.runFor(simMs(10));
     EXPECT_TRUE(rig.state.board.isEmpty({1, 1}));
@@ -300,6 +312,31 @@ TEST(ClickTick, SaysWhyClicksWaitAndClearsThatWhateverEndsClicking) {
       EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
     }
   }
+}
+
+TEST(ClickTick, ATickThatWaitsForAPressOfTheProgramsOwnLeavesTheWarningsAsTheyAre) {
+  PanelRig rig;
+  constexpr Rect kGame = PanelRig::kGameRect;
+  rig.showBoard("AA");
+  rig.pressF4();
+  const Point a = cellClickPoint(kGame, {1, 1});
+  const WindowHandle chat = rig.desktop.openWindow("chat", {a.x, a.y, a.x + 1, a.y + 1});
+  rig.desktop.window(chat).processId = 77;
+  rig.runFor(simMs(1500));
+  ASSERT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+
+  // The tick at 2 s finds the mouse taken by a press of the program's own: it
+  // tries no click and says nothing.
+  rig.desktop.closeWindow(chat);
+  std::optional<MouseTurn::Hold> press(rig.state.mouseTurn.take());
+  rig.runFor(simMs(1000));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+  EXPECT_EQ(rig.desktop.events(), f4(0));
+
+  press.reset();
+  rig.runFor(simMs(1000));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  EXPECT_EQ(rig.desktop.events(), concat({f4(0), pair(simMs(3000), kGame, {1, 1}, {2, 1})}));
 }
 
 TEST(SpeedControls, MirrorEachOther) {
