@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
-#include <utility>
 
 #include "test_window.h"
 #include "texts.h"
+#include "thread_window.h"
 #include "win32/win32_desktop.h"
+#include "window_lookup.h"
 
 namespace pairlink {
 namespace {
@@ -85,22 +87,107 @@ TEST(Win32Windows, SaysWhetherAPointIsOnAScreenAndWhetherTheMouseIsInUse) {
   SetCursorPos(750, 400);
   testing::pumpMessages();
   EXPECT_FALSE(desktop.mouseButtonDown());
-  for (const auto& [down, up] : {std::pair{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
-                                 std::pair{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
-                                 std::pair{MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}}) {
-    mouse_event(down, 0, 0, 0, 0);
+  struct Button {
+    const char* name;
+    DWORD down, up, data;
+  };
+  for (const Button& button : {Button{"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0},
+                               Button{"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 0},
+                               Button{"middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, 0},
+                               Button{"back", MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
+                               Button{"forward", MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2}}) {
+    mouse_event(button.down, 0, 0, button.data, 0);
     testing::pumpMessages();
-    EXPECT_TRUE(desktop.mouseButtonDown()) << "button " << down;
-    mouse_event(up, 0, 0, 0, 0);
+    EXPECT_TRUE(desktop.mouseButtonDown()) << button.name;
+    mouse_event(button.up, 0, 0, button.data, 0);
     testing::pumpMessages();
-    EXPECT_FALSE(desktop.mouseButtonDown()) << "button " << down;
+    EXPECT_FALSE(desktop.mouseButtonDown()) << button.name;
+  }
+}
+
+// A process of its own whose window, in the foreground, has the mouse
+// captured (capture_child.cpp), until the end of the scope.
+class CapturingChild {
+ public:
+  CapturingChild() {
+    char self[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string path(self, length);
+    path.erase(path.find_last_of('\\') + 1);
+    path += "pairlink_capture_child.exe";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process_)) {
+      return;
+    }
+    const std::string name = "pairlink-capture-child-" + std::to_string(id());
+    const HANDLE captured = CreateEventA(nullptr, TRUE, FALSE, name.c_str());
+    const HANDLE either[] = {captured, process_.hProcess};
+    ready_ = WaitForMultipleObjects(2, either, FALSE, 10000) == WAIT_OBJECT_0;
+    CloseHandle(captured);
+  }
+  ~CapturingChild() {
+    if (!process_.hProcess) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+      TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  CapturingChild(const CapturingChild&) = delete;
+  CapturingChild& operator=(const CapturingChild&) = delete;
+
+  // Whether its window is up with the mouse captured.
+  bool ready() const { return ready_; }
+  DWORD id() const { return process_.dwProcessId; }
+  // Closes its window and waits up to 10 s for it to end; whether it did.
+  bool close() const {
+    PostMessageA(outside::findTopLevel(id(), "PairlinkCaptureChild"), WM_CLOSE, 0, 0);
+    return WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
   }
 
-  // The foreground thread holds the mouse while one of its windows has it captured.
+ private:
+  PROCESS_INFORMATION process_{};
+  bool ready_ = false;
+};
+
+// Who else holds the mouse, as the click rule asks before each click: the
+// foreground thread's capture, ours or another process's, and its move/size
+// loop.
+TEST(Win32Windows, SaysWhoseCaptureHoldsTheMouseAndWhenAMoveSizeLoopRuns) {
+  Win32Desktop desktop;
+  TestWindow window("pairlink capture window", {600, 300, 900, 500});
+  SetForegroundWindow(window.hwnd());
+  testing::pumpMessages();
   EXPECT_EQ(desktop.mouseHold(), MouseHold{});
   SetCapture(window.hwnd());
   EXPECT_EQ(desktop.mouseHold(), (MouseHold{GetCurrentProcessId(), false}));
   ReleaseCapture();
+  EXPECT_EQ(desktop.mouseHold(), MouseHold{});
+
+  {
+    CapturingChild child;
+    ASSERT_TRUE(child.ready());
+    EXPECT_EQ(desktop.mouseHold(), (MouseHold{child.id(), false}));
+    EXPECT_TRUE(child.close());
+  }
+
+  // A window of another thread, in the foreground, moved from the keyboard
+  // as its system menu's Move does: its thread runs the move loop until
+  // Escape.
+  const testing::ThreadWindow moved({100, 300, 400, 500});
+  SetForegroundWindow(moved.hwnd());
+  ASSERT_EQ(GetForegroundWindow(), moved.hwnd());
+  EXPECT_EQ(desktop.mouseHold(), MouseHold{});
+  PostMessageA(moved.hwnd(), WM_SYSCOMMAND, SC_MOVE, 0);
+  const auto inLoop = [&] { return desktop.mouseHold().moveSizeLoop; };
+  EXPECT_TRUE(outside::waitUntil(inLoop, 5000)) << "no move loop";
+  Sleep(200);
+  EXPECT_TRUE(inLoop()) << "the loop ended by itself";
+  // Whatever was seen, the loop must end: it holds the window's thread.
+  keybd_event(VK_ESCAPE, 0, 0, 0);
+  keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  EXPECT_TRUE(outside::waitUntil([&] { return !inLoop(); }, 5000)) << "Escape did not end it";
   EXPECT_EQ(desktop.mouseHold(), MouseHold{});
 }
 
