@@ -1,23 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/control_panel.h"
 #include "app/shared.h"
 #include "app/startup.h"
 #include "app/supervisor.h"
+#include "board_fixture.h"
 #include "game_screen.h"
 #include "input/input.h"
+#include "input/probes.h"
 #include "input/reference_patches.h"
 #include "sim/sim_desktop.h"
+#include "solver/pair_step.h"
 #include "texts.h"
 
 namespace pairlink {
@@ -309,6 +316,303 @@ TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegisters
   EXPECT_EQ(desktop.events(),
             (std::vector<SimEvent>{{0, SimHotkeyPost{widgets.window(), HotkeyRegistrar::kFirstId, 0,
                                                      kVirtualKeyF4}}}));
+}
+
+// Whether this thread is the window's, running the click ticks.
+thread_local bool onClickTicks = false;
+
+// The game on a desktop with real threads, on which the click ticks and the
+// supervisor's presses meet in the middle of each other whenever the mouse
+// lets them. Each mouse event of either party is recorded with whether the
+// other party's click or press was under way then (from its cursor move to
+// its button-up) and how many presses had taken the mouse.
+//
+// A press made ready with readyPress() is held back at the thread's next
+// picture or timer wait until a tick's click is under way, and that click then
+// lingers (a while at most) for a press to take the mouse or move the cursor
+// meanwhile. A press, from its cursor move on, waits for the ticks to try two
+// steps more. Neither waits once finish() is called.
+class TurnTakingDesktop : public RealThreadsDesktop {
+ public:
+  // How long a click lingers for a press at most: a press that does not wait
+  // for the click needs far less to come.
+  static constexpr auto kLinger = std::chrono::milliseconds(100);
+  // How long either party waits for the other at most, which it never needs.
+  static constexpr auto kPatience = std::chrono::seconds(2);
+
+  enum class Party { clickTick, press };
+  enum class Kind { cursorMove, buttonDown, buttonUp };
+  struct MouseRecord {
+    Party party;
+    Kind kind;
+    bool amidTheOther;
+    std::uint32_t pressesTaken;
+  };
+
+  TurnTakingDesktop(WindowThreadWidgets& window, MouseTurn& mouseTurn)
+      : RealThreadsDesktop(window), mouseTurn_(mouseTurn) {
+    startProcess(testing::kGameWindowProcess, std::string(texts::kGameExecutableName));
+  }
+
+  const WindowHandle game = testing::openGameWindow(*this);
+
+  void show(const ReferencePatch& first, const ReferencePatch& second) {
+    testing::paintPatch(window(game).picture, first);
+    testing::paintPatch(window(game).picture, second);
+  }
+
+  void readyPress() {
+    std::lock_guard lock(mutex_);
+    pressReady_ = true;
+  }
+  void tickStepEnded() {
+    std::lock_guard lock(mutex_);
+    ++tickSteps_;
+    changed_.notify_all();
+  }
+  void finish() {
+    std::lock_guard lock(mutex_);
+    finishing_ = true;
+    changed_.notify_all();
+  }
+
+  std::vector<MouseRecord> records() {
+    std::lock_guard lock(mutex_);
+    return records_;
+  }
+  // How many presses came while a tick's click was under way.
+  int pressesMetMidClick() {
+    std::lock_guard lock(mutex_);
+    return pressesMetMidClick_;
+  }
+  int pressesMade() {
+    std::lock_guard lock(mutex_);
+    return pressesMade_;
+  }
+
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+    std::vector<std::uint8_t> picture = RealThreadsDesktop::captureWindowBmp(window);
+    holdReadyPressForAClick();
+    return picture;
+  }
+  WaitResult waitForTimerOrMessage(TimerHandle timer) override {
+    holdReadyPressForAClick();
+    return RealThreadsDesktop::waitForTimerOrMessage(timer);
+  }
+  void setCursorPos(Point) override {
+    std::unique_lock lock(mutex_);
+    record(Kind::cursorMove);
+    if (onClickTicks) {
+      clickUnderWay_ = true;
+      if (pressDue_) lingerForAPress(lock);
+      return;
+    }
+    pressUnderWay_ = true;
+    const int stepsSoFar = tickSteps_;
+    waitAWhile(lock, kPatience, [&] { return tickSteps_ >= stepsSoFar + 2; });
+  }
+  void mouseEvent(std::uint32_t flags, std::int32_t, std::int32_t) override {
+    std::lock_guard lock(mutex_);
+    // Only the left button is ever pressed here.
+    const bool down = (flags & kMouseLeftDown) != 0;
+    record(down ? Kind::buttonDown : Kind::buttonUp);
+    buttonDown_ = down;
+    if (down && !onClickTicks) ++pressesMade_;
+    if (down) return;
+    (onClickTicks ? clickUnderWay_ : pressUnderWay_) = false;
+  }
+  bool mouseButtonDown() override {
+    std::lock_guard lock(mutex_);
+    return buttonDown_;
+  }
+  // The clock stands still: a sleep between a pair's clicks ends at once.
+  void sleep(std::uint32_t) override {}
+
+ private:
+  void record(Kind kind) {
+    const bool amidTheOther = onClickTicks ? pressUnderWay_ : clickUnderWay_;
+    records_.push_back({onClickTicks ? Party::clickTick : Party::press, kind, amidTheOther,
+                        mouseTurn_.pressesTaken()});
+  }
+  // On the pressing thread, before the press takes the mouse.
+  void holdReadyPressForAClick() {
+    if (onClickTicks) return;
+    std::unique_lock lock(mutex_);
+    if (!pressReady_) return;
+    pressReady_ = false;
+    pressDue_ = true;
+    waitAWhile(lock, kPatience, [&] { return !pressDue_; });
+  }
+  // In a tick's click, before its button goes down.
+  void lingerForAPress(std::unique_lock<std::mutex>& lock) {
+    pressDue_ = false;
+    ++pressesMetMidClick_;
+    changed_.notify_all();
+    const std::uint32_t taken = mouseTurn_.pressesTaken();
+    waitAWhile(lock, kLinger, [&] { return pressUnderWay_ || mouseTurn_.pressesTaken() != taken; });
+  }
+  // Waits until `done` holds, finish() is called or `most` has passed. A press
+  // that takes the mouse tells nobody, so `done` is looked at every millisecond.
+  template <typename Done>
+  void waitAWhile(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds most, Done done) {
+    const auto end = std::chrono::steady_clock::now() + most;
+    while (!finishing_ && !done() && std::chrono::steady_clock::now() < end) {
+      changed_.wait_for(lock, std::chrono::milliseconds(1));
+    }
+  }
+
+  MouseTurn& mouseTurn_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<MouseRecord> records_;
+  bool pressReady_ = false;
+  bool pressDue_ = false;
+  bool clickUnderWay_ = false;
+  bool pressUnderWay_ = false;
+  bool buttonDown_ = false;
+  bool finishing_ = false;
+  int tickSteps_ = 0;
+  int pressesMetMidClick_ = 0;
+  int pressesMade_ = 0;
+};
+
+// The click timer's ticks on the window's thread: each a pair step on a board
+// of one pair, which is dealt again once two steps have found it cleared, as a
+// reading of the board after a reshuffle would. The cleared board's steps
+// signal stalls, as they do in play.
+struct ClickTicks {
+  ClickTicks(TurnTakingDesktop& desktop, AppState& state, ControlPanel& panel)
+      : desktop(desktop), state(state), panel(panel) {
+    state.gameWindow = desktop.game;
+    state.gameWindowRect.store(*desktop.windowRect(desktop.game));
+  }
+
+  void tick() {
+    onClickTicks = true;
+    const PairStepResult step =
+        pairStep(board, panel, {desktop, desktop.game, state.gameWindowRect, state.mouseTurn},
+                 selection, state.stallCount);
+    if (step.outcome == PairStepOutcome::noPairLeft && ++clearedSteps % 2 == 0) board = dealt();
+    desktop.tickStepEnded();
+  }
+
+  static Board dealt() { return testing::boardFromPicture("AA"); }
+
+  TurnTakingDesktop& desktop;
+  AppState& state;
+  ControlPanel& panel;
+  Board board = dealt();
+  GameSelection selection;
+  int clearedSteps = 0;
+};
+
+// What the records show of the two parties' turns.
+struct Turns {
+  // Mouse events sent while the other party's click or press was under way.
+  int amidTheOther = 0;
+  // Clicks of the ticks during which a press took the mouse.
+  int pressesTakenMidClick = 0;
+  int clicks = 0;
+};
+
+Turns turnsIn(const std::vector<TurnTakingDesktop::MouseRecord>& records) {
+  using Party = TurnTakingDesktop::Party;
+  using Kind = TurnTakingDesktop::Kind;
+  Turns turns;
+  std::uint32_t takenAtMove = 0;
+  for (const TurnTakingDesktop::MouseRecord& record : records) {
+    if (record.amidTheOther) ++turns.amidTheOther;
+    if (record.party != Party::clickTick) continue;
+    if (record.kind == Kind::cursorMove) takenAtMove = record.pressesTaken;
+    if (record.kind != Kind::buttonUp) continue;
+    ++turns.clicks;
+    if (record.pressesTaken != takenAtMove) ++turns.pressesTakenMidClick;
+  }
+  return turns;
+}
+
+constexpr int kPresses = 4;
+
+// The supervisor's ready press on a thread of its own, each time asked for
+// while a tick's click is under way, and the click ticks on the window's
+// thread over and over: the press takes the mouse only once that click has
+// let go, and no click moves the cursor or a button in the middle of the
+// 50 ms press.
+TEST(ThreadHandover, ReadyPressesWaitOutTheClickTicksClicksAndHoldTheMouseFromThem) {
+  WindowThreadWidgets widgets;
+  AppState state;
+  TurnTakingDesktop desktop(widgets, state.mouseTurn);
+  desktop.show(readyPatch1, readyPatch2);
+  ControlPanel panel(widgets, widgets);
+  ClickTicks ticks(desktop, state, panel);
+  widgets.start([&] { ticks.tick(); });
+
+  int pressed = 0;
+  std::thread supervisor([&] {
+    for (int press = 0; press < kPresses; ++press) {
+      desktop.readyPress();
+      if (pressReadyIfShown(desktop, state.gameWindow, state.mouseTurn).pressed) ++pressed;
+    }
+  });
+  supervisor.join();
+  desktop.finish();
+  widgets.stop();
+
+  const Turns turns = turnsIn(desktop.records());
+  EXPECT_EQ(turns.amidTheOther, 0);
+  EXPECT_EQ(turns.pressesTakenMidClick, 0);
+  EXPECT_EQ(pressed, kPresses);
+  EXPECT_EQ(desktop.pressesMetMidClick(), kPresses);
+  EXPECT_GE(turns.clicks, kPresses);
+}
+
+// The window thread's widgets, telling of each title written.
+class TitleTellingWidgets : public WindowThreadWidgets {
+ public:
+  std::function<void(std::string_view)> onTitle;
+
+  void setTitle(std::string_view title) override {
+    WindowThreadWidgets::setTitle(title);
+    onTitle(title);
+  }
+};
+
+// A round whose board stalls every few ticks, with the supervisor on a thread
+// of its own: each reshuffle it decides on, and waits 2 s for, comes while a
+// tick's click is under way. The reshuffle click takes the mouse only once
+// that click has let go, and no click comes in the middle of it.
+TEST(ThreadHandover, ReshufflesWaitOutTheClickTicksClicksAndHoldTheMouseFromThem) {
+  TitleTellingWidgets widgets;
+  AppState state;
+  TurnTakingDesktop desktop(widgets, state.mouseTurn);
+  desktop.show(roundPatch1, roundPatch2);
+  state.hotkeyId = 0;
+  ControlPanel panel(widgets, widgets);
+  ClickPauses pauses(panel);
+  Supervisor supervisor(desktop, state, panel, pauses);
+  ClickTicks ticks(desktop, state, panel);
+  widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
+  widgets.onTitle = [&](std::string_view title) {
+    if (title == texts::kTitleReshuffleWait) desktop.readyPress();
+  };
+  std::atomic<bool> shutDown{false};
+  widgets.start([&] {
+    if (shutDown) return;
+    if (desktop.started() == 0) supervisor.onAutoRunClicked();
+    if (desktop.pressesMade() < kPresses) return ticks.tick();
+    desktop.finish();
+    supervisor.shutdown();
+    shutDown = true;
+    shutDown.notify_all();
+  });
+  shutDown.wait(false);
+  widgets.stop();
+
+  const Turns turns = turnsIn(desktop.records());
+  EXPECT_EQ(turns.amidTheOther, 0);
+  EXPECT_EQ(turns.pressesTakenMidClick, 0);
+  EXPECT_GE(desktop.pressesMetMidClick(), kPresses);
+  EXPECT_GE(turns.clicks, kPresses);
 }
 
 }  // namespace
