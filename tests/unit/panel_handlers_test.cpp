@@ -328,12 +328,13 @@ TEST(ClickTick, ATickThatWaitsForAPressOfTheProgramsOwnLeavesTheWarningsAsTheyAr
   // The tick at 2 s finds the mouse taken by a press of the program's own: it
   // tries no click and says nothing.
   rig.desktop.closeWindow(chat);
-  std::optional<MouseTurn::Hold> press(rig.state.mouseTurn.take());
-  rig.runFor(simMs(1000));
-  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
-  EXPECT_EQ(rig.desktop.events(), f4(0));
+  {
+    const MouseTurn::Hold press = rig.state.mouseTurn.take();
+    rig.runFor(simMs(1000));
+    EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+    EXPECT_EQ(rig.desktop.events(), f4(0));
+  }
 
-  press.reset();
   rig.runFor(simMs(1000));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   EXPECT_EQ(rig.desktop.events(), concat({f4(0), pair(simMs(3000), kGame, {1, 1}, {2, 1})}));
