@@ -137,12 +137,15 @@ void Supervisor::reshuffle() {
   {
     const MouseTurn::Hold turn = state_.mouseTurn.take();
     reshuffleSkippedFor_ = reshuffleReach();
-    pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
-    if (reshuffleSkippedFor_ != GameReach::onGame) return;
-    const WindowHandle game = state_.gameWindow;
-    moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
-    mouseButtonAction(desktop_, 1, 1);
+    if (reshuffleSkippedFor_ == GameReach::onGame) {
+      const WindowHandle game = state_.gameWindow;
+      moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
+      mouseButtonAction(desktop_, 1, 1);
+    }
   }
+  // Told with the mouse given back: the window's thread may be about to click.
+  pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
+  if (reshuffleSkippedFor_ != GameReach::onGame) return;
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);
   pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
