@@ -384,6 +384,16 @@ std::vector<WarningText> boardHints() {
           boardReadingHint(twoColours, allOdd)};
 }
 
+// The warnings whose brief form is a fixed text, with that text.
+constexpr std::pair<StatusWarning, std::string_view> kFixedWarnings[] = {
+    {StatusWarning::gameElevated, texts::kStatusGameElevated},
+    {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
+    {StatusWarning::gameMinimized, texts::kStatusGameMinimized},
+    {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
+    {StatusWarning::gameCovered, texts::kStatusGameCovered},
+    {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
+};
+
 TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {
   ControlPanel controlPanel(panel, events);
   const HWND bar = GetDlgItem(panelWindow(panel), kStatusBarId);
@@ -400,17 +410,9 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {
   };
   const auto expectFits = [&] { expectWhole(part); };
   expectWhole(edition);
-  const std::pair<StatusWarning, std::string_view> fixed[] = {
-      {StatusWarning::gameElevated, texts::kStatusGameElevated},
-      {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
-      {StatusWarning::gameMinimized, texts::kStatusGameMinimized},
-      {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
-      {StatusWarning::gameCovered, texts::kStatusGameCovered},
-      {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
-  };
   const std::vector<WarningText> hints = boardHints();
   const auto clearAll = [&] {
-    for (const auto& [warning, brief] : fixed) controlPanel.setWarning(warning, "");
+    for (const auto& [warning, brief] : kFixedWarnings) controlPanel.setWarning(warning, "");
     controlPanel.setWarning(StatusWarning::boardUnreadable, "");
   };
 
@@ -421,12 +423,12 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {
   }
   // Each fixed warning first, with every number of the less important ones
   // after it.
-  for (std::size_t first = 0; first < std::size(fixed); ++first) {
+  for (std::size_t first = 0; first < std::size(kFixedWarnings); ++first) {
     clearAll();
-    controlPanel.setWarning(fixed[first].first, fixed[first].second);
+    controlPanel.setWarning(kFixedWarnings[first].first, kFixedWarnings[first].second);
     expectFits();
-    for (std::size_t other = first + 1; other < std::size(fixed); ++other) {
-      controlPanel.setWarning(fixed[other].first, fixed[other].second);
+    for (std::size_t other = first + 1; other < std::size(kFixedWarnings); ++other) {
+      controlPanel.setWarning(kFixedWarnings[other].first, kFixedWarnings[other].second);
       expectFits();
     }
     controlPanel.setWarning(StatusWarning::boardUnreadable, hints.back());
@@ -477,14 +479,6 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarsTooltipIsWholeInItsOwnFont) {
     EXPECT_LE(laidOut.width, maxWidth) << utf8Of(shown);
     EXPECT_LE(laidOut.height, GetSystemMetrics(SM_CYSCREEN)) << utf8Of(shown);
   };
-  const std::pair<StatusWarning, std::string_view> fixed[] = {
-      {StatusWarning::gameElevated, texts::kStatusGameElevated},
-      {StatusWarning::hotkeyTaken, texts::kStatusHotkeyTaken},
-      {StatusWarning::gameMinimized, texts::kStatusGameMinimized},
-      {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
-      {StatusWarning::gameCovered, texts::kStatusGameCovered},
-      {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
-  };
 
   expectWhole();  // the contact line
   for (const WarningText& hint : boardHints()) {
@@ -492,7 +486,7 @@ TEST_F(Win32PanelTest, EveryTextOfTheStatusBarsTooltipIsWholeInItsOwnFont) {
     expectWhole();
   }
   // Every warning at once, each on a line of its own.
-  for (const auto& [warning, brief] : fixed) controlPanel.setWarning(warning, brief);
+  for (const auto& [warning, brief] : kFixedWarnings) controlPanel.setWarning(warning, brief);
   expectWhole();
 }
 
