@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,13 @@
 #include "window_lookup.h"
 
 namespace pairlink {
+
+// A failed comparison then names the holder and the loop.
+void PrintTo(const MouseHold& hold, std::ostream* out) {
+  *out << "{captureProcessId " << hold.captureProcessId << ", moveSizeLoop "
+       << (hold.moveSizeLoop ? "true" : "false") << "}";
+}
+
 namespace {
 
 using testing::TestWindow;
