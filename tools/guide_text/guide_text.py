@@ -227,7 +227,7 @@ def _blocks(markdown):
     fence = None
     blank_before = False
 
-    def start(block):
+    def begin(block):
         nonlocal current, blank_before
         block["blank_before"] = blank_before
         blank_before = False
@@ -244,7 +244,7 @@ def _blocks(markdown):
             continue
         if opening:
             fence = (opening.group(1), opening.group(2))
-            start({"kind": "code", "lines": []})
+            begin({"kind": "code", "lines": []})
             continue
         if not line.strip():
             current = None
@@ -255,7 +255,7 @@ def _blocks(markdown):
             level = len(heading.group(1))
             if level not in _UNDERLINES:
                 raise MarkupError(f"line {number}: only headings of levels 1 and 2 are known")
-            start({"kind": "heading", "level": level, "text": heading.group(2), "line": number})
+            begin({"kind": "heading", "level": level, "text": heading.group(2), "line": number})
             continue
         if _UNSUPPORTED_BLOCK.match(line):
             raise MarkupError(f"line {number}: quotes, tables and HTML cannot be shown as text")
@@ -263,7 +263,7 @@ def _blocks(markdown):
         if item:
             indent, marker, gap, content = item.groups()
             marker = "-" if marker in "*+" else marker
-            start(
+            begin(
                 {
                     "kind": "item",
                     "first": indent + marker + gap,
@@ -276,7 +276,15 @@ def _blocks(markdown):
             current["lines"].append(line.strip())
         else:
             indent = " " * (len(line) - len(line.lstrip()))
-            start({"kind": "paragraph", "first": indent, "rest": indent, "lines": [line.strip()], "line": number})
+            begin(
+                {
+                    "kind": "paragraph",
+                    "first": indent,
+                    "rest": indent,
+                    "lines": [line.strip()],
+                    "line": number,
+                }
+            )
     if fence is not None:
         raise MarkupError("a fenced code block does not close")
     return blocks
