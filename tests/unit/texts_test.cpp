@@ -94,7 +94,9 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kTipGameMinimized, u8"游戏窗口已最小化：点击暂停，还原游戏窗口后自动继续"},
       {texts::kTipGameOffScreen,
        u8"游戏窗口超出屏幕：点击暂停，把游戏窗口整个移回屏幕内后自动继续"},
-      {texts::kTipGameCovered, u8"游戏窗口被遮挡：点击暂停，移开挡住棋盘的窗口后自动继续"},
+      {texts::kTipGameCovered,
+       u8"游戏窗口被遮挡：点击暂停，移开挡住棋盘的窗口（任务栏挡住时把游戏窗口往上移）"
+       u8"后自动继续"},
       {texts::kTipMouseButtonHeld,
        u8"鼠标按键被按住或正在拖动窗口：点击暂停，松开鼠标按键后自动继续"},
       {texts::kTipBlankCapture,
