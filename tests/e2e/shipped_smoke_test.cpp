@@ -90,7 +90,12 @@ TEST_F(ShippedSmokePlay, F4ClearsARoundSlowlyThenStartFindsTheGameAndPressesRead
       sim->log()
           .waitFor([](const std::string& l) { return l == "screen round"; }, mark, 120000)
           .has_value();
-  const std::vector<std::string> seen = titles->titles();
+  // The title tells of the press once the game has taken it.
+  const auto toldReady = [&] {
+    const std::vector<std::string> seen = titles->titles();
+    return std::ranges::find(seen, kReady) != seen.end();
+  };
+  const bool readyTold = roundBegan && waitUntil(toldReady, 30000);
   panel->click(Control::autoRunButton);
   EXPECT_TRUE(
       waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStart; }, 30000));
@@ -100,7 +105,7 @@ TEST_F(ShippedSmokePlay, F4ClearsARoundSlowlyThenStartFindsTheGameAndPressesRead
   const POINT ready = sim->clientPoint(kReadyClientPoint.x, kReadyClientPoint.y);
   EXPECT_EQ(supervised.presses.front().screen.x, ready.x);
   EXPECT_EQ(supervised.presses.front().screen.y, ready.y);
-  EXPECT_NE(std::ranges::find(seen, kReady), seen.end()) << "the title never read " << kReady;
+  EXPECT_TRUE(readyTold) << "the title did not tell of the ready press";
 }
 
 }  // namespace
