@@ -46,6 +46,21 @@ ReportFiles reportOf(const std::string& program, const std::string& name) {
   return files;
 }
 
+// Each line where the two reports differ, both ways.
+std::string differences(const std::vector<std::string>& twin,
+                        const std::vector<std::string>& shipped) {
+  std::string text;
+  for (std::size_t i = 0; i < std::max(twin.size(), shipped.size()); ++i) {
+    const std::string ours = i < twin.size() ? twin[i] : "<none>";
+    const std::string theirs = i < shipped.size() ? shipped[i] : "<none>";
+    if (ours != theirs) {
+      text +=
+          "\n  line " + std::to_string(i + 1) + ": twin '" + ours + "', shipped '" + theirs + "'";
+    }
+  }
+  return text;
+}
+
 TEST(ShippedSmoke, ReportSaysWhatTheTwinsSaysOfTheSameScreen) {
   ASSERT_FALSE(twinPath().empty()) << "PAIRLINK_TWIN_EXE names no twin to compare with";
   Simulator sim({"--seed", "11", "--round"});
@@ -54,7 +69,7 @@ TEST(ShippedSmoke, ReportSaysWhatTheTwinsSaysOfTheSameScreen) {
   const ReportFiles shipped = reportOf(testing::programPath(), "report-shipped");
 
   ASSERT_FALSE(twin.lines.empty());
-  EXPECT_EQ(shipped.lines, twin.lines);
+  EXPECT_EQ(differences(twin.lines, shipped.lines), "");
   EXPECT_EQ(valueOf(shipped.lines, "game process"),
             "kyodaiRPG.exe, id " + std::to_string(sim.processId()));
   EXPECT_EQ(valueOf(shipped.lines, "game screen"), "round in progress / 游戏进行中");
