@@ -30,24 +30,6 @@ class F4 : public Scenario {
   }
 };
 
-// Seven pairs that the tool's rule clears, in this order: the first tile is
-// walled in until the b pair beside it has gone; f joins round g over row 2;
-// d joins with one corner below e.
-constexpr std::string_view kSevenPairs =
-    "ab.ba\n"
-    "c...c\n"
-    ".........fgf\n"
-    "d.e\n"
-    "\n"
-    "..e\n"
-    "......d\n"
-    "\n"
-    "..........g\n";
-const CellPair kSevenPairsInOrder[] = {
-    {{2, 1}, {4, 1}},   {{1, 1}, {5, 1}}, {{1, 2}, {5, 2}}, {{10, 3}, {12, 3}},
-    {{11, 3}, {11, 9}}, {{1, 4}, {7, 7}}, {{3, 4}, {3, 6}},
-};
-
 // The presses of the pairs, each "X,Y cell=C,R" at the tool's click point.
 std::vector<std::string> expectedPresses(const Simulator& sim, std::span<const CellPair> pairs) {
   std::vector<std::string> presses;

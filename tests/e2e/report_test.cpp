@@ -7,21 +7,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "board/image.h"
 #include "panel_process.h"
+#include "report_run.h"
 #include "simulator.h"
 
 namespace pairlink::e2e {
 namespace {
-
-constexpr const char* kTextName = "pairlink-report.txt";
-constexpr const char* kPictureName = "pairlink-report.bmp";
 
 BOOL CALLBACK addIfVisible(HWND window, LPARAM windows) {
   if (IsWindowVisible(window)) reinterpret_cast<std::set<HWND>*>(windows)->insert(window);
@@ -35,28 +30,10 @@ std::set<HWND> visibleTopLevelWindows() {
 }
 
 // Runs pairlink.exe with `arguments` in `folder`, with `environment` when
-// given: its exit code, or STILL_ACTIVE when it has not ended within 30 s.
+// given: its exit code, or STILL_ACTIVE when it has not ended in time.
 DWORD runInFolder(const std::string& arguments, const std::string& folder,
                   char* environment = nullptr) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string commandLine = "\"" + testing::programPath() + "\" " + arguments;
-  if (!CreateProcessA(testing::programPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                      0, environment, folder.c_str(), &startup, &process)) {
-    ADD_FAILURE() << "cannot start pairlink.exe, error " << GetLastError();
-    return STILL_ACTIVE;
-  }
-  DWORD exitCode = STILL_ACTIVE;
-  if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) {
-    GetExitCodeProcess(process.hProcess, &exitCode);
-  } else {
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, INFINITE);
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return exitCode;
+  return e2e::runInFolder(testing::programPath(), arguments, folder, environment);
 }
 
 // This process's environment block with TMP and TEMP set to `folder`.
@@ -88,36 +65,6 @@ int processesNamed(const char* exeName) {
   return count;
 }
 
-std::string fileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The report's lines, when it is UTF-8 with a byte-order mark and CR LF line
-// ends throughout.
-std::vector<std::string> reportLines(const std::string& path) {
-  std::string text = fileBytes(path);
-  EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
-  EXPECT_EQ(text.substr(text.size() >= 2 ? text.size() - 2 : 0), "\r\n");
-  std::vector<std::string> lines;
-  for (std::size_t at = 3; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(at, end - at));
-    EXPECT_EQ(lines.back().find('\n'), std::string::npos) << "a bare line feed";
-    at = end + 2;
-  }
-  return lines;
-}
-
-// The value of the line whose key is `key`; "<missing>" without one.
-std::string valueOf(const std::vector<std::string>& lines, const std::string& key) {
-  for (const std::string& line : lines) {
-    if (line.starts_with(key + " / ")) return line.substr(line.find(": ") + 2);
-  }
-  return "<missing>";
-}
-
 // The counts of the "kind N" lines, smallest first.
 std::vector<int> kindCounts(const std::vector<std::string>& lines) {
   std::vector<int> counts;
@@ -145,23 +92,6 @@ std::string temporaryFolder() {
   return folder;
 }
 
-// A folder for one test's report, empty, removed with what it holds at the end.
-class ReportFolder {
- public:
-  explicit ReportFolder(std::string path) : path_(std::move(path)) { clear(); }
-  ~ReportFolder() { clear(); }
-  ReportFolder(const ReportFolder&) = delete;
-  ReportFolder& operator=(const ReportFolder&) = delete;
-  std::string file(const char* name) const { return path_ + "\\" + name; }
-
- private:
-  void clear() const {
-    DeleteFileA(file(kTextName).c_str());
-    DeleteFileA(file(kPictureName).c_str());
-  }
-  std::string path_;
-};
-
 TEST(Report, BesideTheSimulatorInARoundShowsItsRectangleAndAnEvenBoard) {
   Simulator sim({"--seed", "11", "--round"});
   ASSERT_NE(sim.window(), nullptr);
@@ -173,7 +103,7 @@ TEST(Report, BesideTheSimulatorInARoundShowsItsRectangleAndAnEvenBoard) {
     EXPECT_EQ(runInFolder("--report --no-open", path), 0u);
     EXPECT_EQ(visibleTopLevelWindows(), before) << "a window was left open";
 
-    const std::vector<std::string> lines = reportLines(folder.file(kTextName));
+    const std::vector<std::string> lines = reportLines(folder.file(kReportTextName));
     const RECT r = sim.rect();
     EXPECT_EQ(valueOf(lines, "window rectangle"),
               std::to_string(r.left) + "," + std::to_string(r.top) + " - " +
@@ -200,7 +130,7 @@ TEST(Report, BesideTheSimulatorInARoundShowsItsRectangleAndAnEvenBoard) {
               std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top));
     EXPECT_EQ(valueOf(lines, "odd kinds"), "none / 无");
 
-    const std::string pictureBytes = fileBytes(folder.file(kPictureName));
+    const std::string pictureBytes = fileBytes(folder.file(kReportPictureName));
     Image picture;
     ASSERT_TRUE(picture.loadBmp(ByteString(pictureBytes.begin(), pictureBytes.end())));
     EXPECT_EQ(picture.width(), r.right - r.left);
@@ -215,7 +145,7 @@ TEST(Report, FromAFolderThatCannotBeWrittenGoesToTheTemporaryFolder) {
   // Wine sees the Unix root as Z:. No one, root included, may create a file
   // in sysfs: a folder that cannot be written on any Linux.
   const std::string unwritable = "Z:\\sys";
-  const HANDLE probe = CreateFileA((unwritable + "\\" + kTextName).c_str(), GENERIC_WRITE, 0,
+  const HANDLE probe = CreateFileA((unwritable + "\\" + kReportTextName).c_str(), GENERIC_WRITE, 0,
                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_EQ(probe, INVALID_HANDLE_VALUE) << unwritable << " can be written";
   std::string temporary = temporaryFolder();
@@ -223,9 +153,9 @@ TEST(Report, FromAFolderThatCannotBeWrittenGoesToTheTemporaryFolder) {
   const ReportFolder folder(temporary);
 
   EXPECT_EQ(runInFolder("--report --no-open", unwritable), 0u);
-  const std::vector<std::string> lines = reportLines(folder.file(kTextName));
+  const std::vector<std::string> lines = reportLines(folder.file(kReportTextName));
   EXPECT_EQ(valueOf(lines, "game screen"), "round in progress / 游戏进行中");
-  EXPECT_FALSE(fileBytes(folder.file(kPictureName)).empty());
+  EXPECT_FALSE(fileBytes(folder.file(kReportPictureName)).empty());
 }
 
 // Neither the current folder nor the temporary one can be written: the
@@ -251,7 +181,7 @@ TEST(Report, BesideARunningPanelStillRunsAndFindsF4Taken) {
   {
     const ReportFolder folder(path);
     EXPECT_EQ(runInFolder("--report --no-open", path), 0u);
-    const std::vector<std::string> lines = reportLines(folder.file(kTextName));
+    const std::vector<std::string> lines = reportLines(folder.file(kReportTextName));
     EXPECT_EQ(valueOf(lines, "F4 hotkey"), "taken / 被占用");
     EXPECT_EQ(valueOf(lines, "game screen"), "round in progress / 游戏进行中");
   }

@@ -40,6 +40,24 @@ inline constexpr std::string_view kStallingBoard =
     "\n"
     "..........ee\n";
 
+// Seven pairs that the tool's rule clears, in this order: the first tile is
+// walled in until the b pair beside it has gone; f joins round g over row 2;
+// d joins with one corner below e.
+inline constexpr std::string_view kSevenPairs =
+    "ab.ba\n"
+    "c...c\n"
+    ".........fgf\n"
+    "d.e\n"
+    "\n"
+    "..e\n"
+    "......d\n"
+    "\n"
+    "..........g\n";
+inline const CellPair kSevenPairsInOrder[] = {
+    {{2, 1}, {4, 1}},   {{1, 1}, {5, 1}}, {{1, 2}, {5, 2}}, {{10, 3}, {12, 3}},
+    {{11, 3}, {11, 9}}, {{1, 4}, {7, 7}}, {{3, 4}, {3, 6}},
+};
+
 // One simulator and one pairlink.exe beside it, driven from outside. Every
 // press on the desktop is recorded and must land inside the game window; the
 // panel's titles are logged; at the end the panel is closed and the program

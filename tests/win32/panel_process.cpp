@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 
 #include "app/panel_layout.h"
@@ -29,6 +30,14 @@ void setProgramPath(std::string path) {
 
 const std::string& programPath() { return storedProgramPath(); }
 
+DWORD programStartLimitMs() {
+  char text[32] = {};
+  const DWORD length = GetEnvironmentVariableA("PAIRLINK_PROGRAM_START_MS", text, sizeof text);
+  const unsigned long limit =
+      length > 0 && length < sizeof text ? std::strtoul(text, nullptr, 10) : 0;
+  return limit > 0 ? static_cast<DWORD>(limit) : 15000;
+}
+
 PanelProcess::PanelProcess() {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -43,7 +52,7 @@ PanelProcess::PanelProcess() {
         panel_ = findTopLevel(process_.dwProcessId, kPanelClassName);
         return panel_ != nullptr;
       },
-      15000);
+      programStartLimitMs());
   EXPECT_NE(panel_, nullptr) << "pairlink.exe showed no panel";
 }
 

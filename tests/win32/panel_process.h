@@ -13,6 +13,11 @@ namespace pairlink::testing {
 void setProgramPath(std::string path);
 const std::string& programPath();
 
+// How long the program may take to start and show its panel: 15 s, or the
+// milliseconds that PAIRLINK_PROGRAM_START_MS gives where starting a process
+// takes longer (a 32-bit one under emulation takes minutes).
+DWORD programStartLimitMs();
+
 using outside::findTopLevel;
 using outside::waitUntil;
 using outside::windowText;
@@ -35,7 +40,7 @@ class PanelProcess {
   HWND notice() const;
   // Waits until the notice has shown, then until it has closed, at most
   // `limitMs` each.
-  bool waitForNoticeToClose(DWORD limitMs = 15000) const;
+  bool waitForNoticeToClose(DWORD limitMs = programStartLimitMs()) const;
 
   // Closes the panel and waits for the program to end: its exit code, or
   // STILL_ACTIVE when it did not end.
