@@ -1,6 +1,7 @@
 #include "input/game_process.h"
 
 #include <string>
+#include <vector>
 
 #include "texts.h"
 
@@ -23,20 +24,30 @@ std::string foldAsciiCase(std::string_view text) {
 
 }  // namespace
 
-std::uint32_t findProcessByName(Desktop& desktop, std::string_view name, bool caseSensitive) {
+std::optional<std::uint32_t> lookUpProcessByName(Desktop& desktop, std::string_view name,
+                                                 bool caseSensitive) {
+  const std::optional<std::vector<ProcessEntry>> snapshot = desktop.processSnapshot();
+  if (!snapshot) return std::nullopt;
   const std::string wanted = caseSensitive ? std::string(name) : foldAsciiCase(name);
-  for (const ProcessEntry& entry : desktop.processSnapshot()) {
+  for (const ProcessEntry& entry : *snapshot) {
     const std::string candidate = caseSensitive ? entry.exeName : foldAsciiCase(entry.exeName);
     if (candidate == wanted) return entry.processId;
   }
   return 0;
 }
 
+std::uint32_t findProcessByName(Desktop& desktop, std::string_view name, bool caseSensitive) {
+  return lookUpProcessByName(desktop, name, caseSensitive).value_or(0);
+}
+
 std::uint32_t findGameProcess(Desktop& desktop, std::atomic<std::uint32_t>& gameProcessId,
                               std::atomic<WindowHandle>& gameWindow) {
-  const std::uint32_t id = findProcessByName(desktop, texts::kGameExecutableName);
+  const std::optional<std::uint32_t> found =
+      lookUpProcessByName(desktop, texts::kGameExecutableName);
+  const WindowHandle window = desktop.findWindowByTitle(texts::kGameWindowTitle);
+  const std::uint32_t id = found ? *found : window != 0 ? desktop.windowProcessId(window) : 0;
   gameProcessId = id;
-  gameWindow = desktop.findWindowByTitle(texts::kGameWindowTitle);
+  gameWindow = window;
   return id;
 }
 

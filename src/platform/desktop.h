@@ -136,9 +136,9 @@ class Desktop {
   // kOwnProcess for this program, otherwise the process with that id.
   virtual void trimWorkingSet(std::int32_t processId) = 0;
 
-  // The running processes in the order a system snapshot lists them; empty
-  // when no snapshot could be taken.
-  virtual std::vector<ProcessEntry> processSnapshot() = 0;
+  // The running processes in the order a snapshot of the processes alone
+  // lists them; nothing when no snapshot could be taken.
+  virtual std::optional<std::vector<ProcessEntry>> processSnapshot() = 0;
   // Input injection and timing.
   virtual void sendKeyboardInput(const KeyboardInput& input) = 0;
   // MapVirtualKeyA(key, 0): the scan code of a virtual key.

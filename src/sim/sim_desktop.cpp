@@ -115,7 +115,10 @@ void SimDesktop::endProcess(std::uint32_t processId) {
   std::erase_if(processes_, [&](const ProcessEntry& p) { return p.processId == processId; });
 }
 
-std::vector<ProcessEntry> SimDesktop::processSnapshot() { return processes_; }
+std::optional<std::vector<ProcessEntry>> SimDesktop::processSnapshot() {
+  if (processSnapshotFails_) return std::nullopt;
+  return processes_;
+}
 
 void SimDesktop::setFolderWritable(std::string folder, bool writable) {
   std::erase(unwritableFolders_, folder);

@@ -121,7 +121,9 @@ class SimDesktop : public Desktop {
   // The foreground thread moves or sizes a window, or stops doing so.
   void setMoveSizeLoop(bool moving) { mouseHold_.moveSizeLoop = moving; }
   void trimWorkingSet(std::int32_t processId) override;
-  std::vector<ProcessEntry> processSnapshot() override;
+  std::optional<std::vector<ProcessEntry>> processSnapshot() override;
+  // Every snapshot fails from now on, or works again.
+  void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
@@ -281,6 +283,7 @@ class SimDesktop : public Desktop {
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
+  bool processSnapshotFails_ = false;
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;

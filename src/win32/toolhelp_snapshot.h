@@ -9,8 +9,10 @@ inline constexpr int kSnapshotTries = 10;
 
 // Calls `create` (CreateToolhelp32Snapshot) again while it fails with
 // ERROR_BAD_LENGTH, as its documentation asks: a snapshot that includes modules
-// fails so while a process is loading or unloading one. Any other failure, and
-// the last of kSnapshotTries, gives INVALID_HANDLE_VALUE.
+// fails so while a process is loading or unloading one. A snapshot of the
+// processes alone is not documented to, and one that works is taken at the
+// first try. Any other failure, and the last of kSnapshotTries, gives
+// INVALID_HANDLE_VALUE.
 template <typename Create>
 HANDLE createSnapshotRetrying(Create create) {
   for (int attempt = 1;; ++attempt) {

@@ -26,7 +26,7 @@ class Win32Desktop : public Desktop {
   bool mouseButtonDown() override;
   MouseHold mouseHold() override;
   void trimWorkingSet(std::int32_t processId) override;
-  std::vector<ProcessEntry> processSnapshot() override;
+  std::optional<std::vector<ProcessEntry>> processSnapshot() override;
   // In win32_capture.cpp.
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 

@@ -30,11 +30,14 @@ class ScopedSnapshot {
 
 }  // namespace
 
-std::vector<ProcessEntry> Win32Desktop::processSnapshot() {
+std::optional<std::vector<ProcessEntry>> Win32Desktop::processSnapshot() {
+  // The processes alone: the walk reads nothing else, and a snapshot of
+  // everything costs more and fails outright in some WoW64 layers (Wine 8's
+  // 32-bit half gives ERROR_NOACCESS) while this one works.
+  const ScopedSnapshot snapshot(win32::createSnapshotRetrying(
+      [] { return CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0); }));
+  if (!snapshot.valid()) return std::nullopt;
   std::vector<ProcessEntry> entries;
-  const ScopedSnapshot snapshot(
-      win32::createSnapshotRetrying([] { return CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0); }));
-  if (!snapshot.valid()) return entries;
   PROCESSENTRY32 entry{};
   entry.dwSize = sizeof(entry);
   for (BOOL more = Process32First(snapshot.get(), &entry); more;

@@ -70,5 +70,41 @@ TEST(FindGameProcess, RefreshesProcessIdAndWindowOnEveryCall) {
   EXPECT_EQ(gameWindow, window);
 }
 
+TEST(FindGameProcess, ASnapshotThatFailsIsNoSignThatTheGameHasEnded) {
+  SimDesktop desktop;
+  desktop.startProcess(8, "explorer.exe");
+  desktop.startProcess(412, "kyodaiRPG.exe");
+  const WindowHandle window =
+      desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
+  desktop.window(window).processId = 412;
+  desktop.setProcessSnapshotFails(true);
+  std::atomic<std::uint32_t> gameProcessId{0};
+  std::atomic<WindowHandle> gameWindow{0};
+
+  // No list to read: the name alone finds nothing, the game's window still does.
+  EXPECT_EQ(lookUpProcessByName(desktop, "kyodaiRPG.exe"), std::nullopt);
+  EXPECT_EQ(findProcessByName(desktop, "kyodaiRPG.exe"), 0u);
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
+  EXPECT_EQ(gameProcessId, 412u);
+  EXPECT_EQ(gameWindow, window);
+
+  // With its window closed nothing shows that the game runs.
+  desktop.closeWindow(window);
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(gameProcessId, 0u);
+  EXPECT_EQ(gameWindow, 0u);
+
+  // A list that can be had again is what counts, the window's process aside.
+  const WindowHandle other =
+      desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
+  desktop.window(other).processId = 8;
+  desktop.setProcessSnapshotFails(false);
+  EXPECT_EQ(lookUpProcessByName(desktop, "kyodaiRPG.exe"), std::optional<std::uint32_t>(412));
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
+  desktop.endProcess(412);
+  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(gameWindow, other);
+}
+
 }  // namespace
 }  // namespace pairlink
