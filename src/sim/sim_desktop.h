@@ -234,6 +234,8 @@ class SimDesktop : public Desktop {
   void endWaits() override { waitsEnded_ = true; }
   // How many threads have been started.
   std::size_t threadsStarted() const { return threads_.size() - 1; }
+  // Whether the calling simulated thread is the window's thread.
+  bool onWindowThread() const;
 
   // What the program holds open on the desktop now: what a real desktop would
   // count against the process until it is closed.
@@ -262,7 +264,6 @@ class SimDesktop : public Desktop {
   bool waitUntil(const WakeTime& wake);
   // Gives the turn to the waiting thread whose wait ends first; false if none can.
   bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
-  bool onWindowThread() const;
   // Whether the file may be written or deleted: not in a folder that cannot be
   // written, and not held open.
   bool canChange(std::string_view path) const;
