@@ -124,6 +124,8 @@ class SimDesktop : public Desktop {
   std::optional<std::vector<ProcessEntry>> processSnapshot() override;
   // Every snapshot fails from now on, or works again.
   void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
+  // How many snapshots were asked for, failed ones included.
+  std::size_t processSnapshots() const { return processSnapshots_; }
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
@@ -285,6 +287,7 @@ class SimDesktop : public Desktop {
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
   bool processSnapshotFails_ = false;
+  std::size_t processSnapshots_ = 0;
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;
