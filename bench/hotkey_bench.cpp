@@ -1,51 +1,65 @@
+// F4's path: the hotkey's start path alone, and on to the first pair clicked
+// by the first tick, with what each does that costs on a real desktop
+// counted per F4.
 #include <benchmark/benchmark.h>
 
-#include "app/panel_handlers.h"
+#include "bench_rig.h"
 #include "game_screen.h"
-#include "sim/sim_desktop.h"
-#include "sim/sim_panel.h"
-#include "texts.h"
 
-namespace pairlink {
+namespace pairlink::bench {
 namespace {
-
-// A full board of 40 kinds in an 800 x 640 game window; each capture hands
-// out a fresh copy of its picture, as the system's capture makes a new one.
-class FullBoardOnScreen : public SimDesktop {
- public:
-  FullBoardOnScreen() {
-    const WindowHandle game = openWindow(std::string(texts::kGameWindowTitle), {100, 50, 900, 690});
-    SimPicture& picture = window(game).picture;
-    for (std::int32_t index = 1; index <= 209; ++index) {
-      testing::paintTile(picture, Board::positionOf(index), static_cast<std::uint32_t>(index % 40));
-    }
-    bytes_ = SimDesktop::captureWindowBmp(game);
-  }
-
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle) override { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-};
 
 // F4 with clicking off: capture, classification, the window's rectangle and
 // the click timer started.
 void BM_HotkeyStartPath(benchmark::State& state) {
-  FullBoardOnScreen desktop;
-  AppState app;
-  app.hotkeyId = 33001;
-  SimPanel widgets(desktop);
-  PanelHandlers handlers(desktop, app, widgets);
-  widgets.open(handlers);
+  BenchRig rig;
+  rig.desktop.freezeCaptures();
   for (auto _ : state) {
-    handlers.onHotkey(app.hotkeyId, 0);
+    rig.handlers.onHotkey(rig.app.hotkeyId, 0);
     state.PauseTiming();
-    if (handlers.panel().timerPeriod(PanelTimer::click) != 1000) state.SkipWithError("not started");
-    handlers.panel().setTimerPeriod(PanelTimer::click, 0);
+    if (rig.panel.timerPeriod(PanelTimer::click) != 1000) state.SkipWithError("not started");
+    rig.panel.setTimerPeriod(PanelTimer::click, 0);
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_HotkeyStartPath)->Unit(benchmark::kMicrosecond);
 
+// F4, then the first tick up to its pair clicked: the first two tiles of the
+// board are a pair. Ending clicking is left out of the count.
+void BM_HotkeyToFirstClick(benchmark::State& state) {
+  BenchRig rig;
+  testing::paintTile(rig.desktop.window(rig.game).picture, {2, 1}, 1);
+  rig.desktop.freezeCaptures();
+  std::int64_t clicked = 0;
+  DesktopCounts desktopCounts;
+  PanelCounts panelCounts;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::size_t before = rig.desktop.events().size();
+    rig.resetCounts();
+    state.ResumeTiming();
+    rig.handlers.onHotkey(rig.app.hotkeyId, 0);
+    rig.handlers.onClickTick();
+    state.PauseTiming();
+    clicked += rig.app.board.isEmpty({1, 1}) && rig.app.board.isEmpty({2, 1}) &&
+               rig.desktop.events().size() > before;
+    desktopCounts.snapshots += rig.desktop.counts.snapshots;
+    desktopCounts.captures += rig.desktop.counts.captures;
+    desktopCounts.elevationQueries += rig.desktop.counts.elevationQueries;
+    desktopCounts.windowLookups += rig.desktop.counts.windowLookups;
+    panelCounts.titleWrites += rig.widgets.counts.titleWrites;
+    panelCounts.textWrites += rig.widgets.counts.textWrites;
+    panelCounts.statusTexts += rig.widgets.counts.statusTexts;
+    panelCounts.statusTips += rig.widgets.counts.statusTips;
+    rig.panel.setTimerPeriod(PanelTimer::click, 0);
+    state.ResumeTiming();
+  }
+  if (clicked != state.iterations()) state.SkipWithError("a first tick clicked no pair");
+  rig.desktop.counts = desktopCounts;
+  rig.widgets.counts = panelCounts;
+  rig.reportCounts(state);
+}
+BENCHMARK(BM_HotkeyToFirstClick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
-}  // namespace pairlink
+}  // namespace pairlink::bench

@@ -21,7 +21,8 @@ constexpr Yardstick kYardsticks[] = {
     {"BM_Classify", "BM_MemcpyTileBytes", "one memcpy of the 209 tiles' bytes"},
     {"BM_PairStep", "BM_ScanBoard", "one scan of the 209 cells"},
     {"BM_IsRoundInProgress", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
-    {"BM_HotkeyStartPath", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
+    {"BM_Hotkey", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
+    {"BM_SupervisorPass", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

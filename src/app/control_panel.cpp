@@ -81,7 +81,8 @@ void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
 
 void ControlPanel::setWarning(StatusWarning warning, WarningText text) {
   onWindowThread([&] {
-    warnings_.set(warning, std::move(text));
+    // Most reports repeat what holds: the bar's texts are composed only anew.
+    if (!warnings_.set(warning, std::move(text))) return;
     if (std::string line = warnings_.line(); line != statusLine_) {
       statusLine_ = std::move(line);
       widgets_.setStatusText(statusLine_);

@@ -16,8 +16,10 @@ std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId)
   return gameElevated ? texts::kStatusGameElevated : std::string_view{};
 }
 
-void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId) {
+void ElevationCheck::show(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId) {
+  if (shownFor_ == gameProcessId) return;
   panel.setWarning(StatusWarning::gameElevated, elevationWarning(desktop, gameProcessId));
+  shownFor_ = gameProcessId;
 }
 
 }  // namespace pairlink

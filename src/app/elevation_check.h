@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/control_panel.h"
@@ -16,7 +17,15 @@ namespace pairlink {
 std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId);
 
 // Shows that warning in the status bar while it holds, and clears it once it
-// no longer does.
-void showElevationWarning(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId);
+// no longer does. A process is elevated or not for its whole life: each game
+// process is asked about once, when it becomes the game, and the bar is told
+// only then.
+class ElevationCheck {
+ public:
+  void show(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId);
+
+ private:
+  std::optional<std::uint32_t> shownFor_;
+};
 
 }  // namespace pairlink

@@ -64,7 +64,8 @@ void PanelHandlers::startClicking() {
   panel_.setTimerPeriod(PanelTimer::click, periodMs);
   for (Control control : kSpeedControls) panel_.setEnabled(control, false);
   panel_.setTitle(texts::kTitleClickingStarted);
-  showElevationWarning(desktop_, panel_, findProcessByName(desktop_, texts::kGameExecutableName));
+  elevation_.show(desktop_, panel_,
+                  findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow));
 }
 
 void PanelHandlers::endClicking(std::string_view title) {

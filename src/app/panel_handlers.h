@@ -4,6 +4,7 @@
 
 #include "app/click_pause.h"
 #include "app/control_panel.h"
+#include "app/elevation_check.h"
 #include "app/shared.h"
 #include "app/supervisor.h"
 #include "board/classify.h"
@@ -56,6 +57,7 @@ class PanelHandlers : public PanelEvents {
   // What the game has selected, as far as the click ticks know.
   GameSelection selection_;
   Supervisor supervisor_;
+  ElevationCheck elevation_;
 };
 
 }  // namespace pairlink

@@ -41,8 +41,11 @@ WarningText warningText(StatusWarning warning, std::string_view brief) {
   return {std::string(brief), std::string(full.empty() ? brief : full)};
 }
 
-void StatusWarnings::set(StatusWarning warning, WarningText text) {
-  texts_.at(static_cast<std::size_t>(warning)) = std::move(text);
+bool StatusWarnings::set(StatusWarning warning, WarningText text) {
+  WarningText& held = texts_.at(static_cast<std::size_t>(warning));
+  if (held == text) return false;
+  held = std::move(text);
+  return true;
 }
 
 std::string StatusWarnings::line() const {

@@ -43,7 +43,8 @@ WarningText warningText(StatusWarning warning, std::string_view brief);
 // tells every one in full.
 class StatusWarnings {
  public:
-  void set(StatusWarning warning, WarningText text);
+  // False when the warning already read so: nothing changed.
+  bool set(StatusWarning warning, WarningText text);
   // The most important warning's brief form, followed by " +N" when N more
   // hold; the contact line when none does.
   std::string line() const;

@@ -64,7 +64,7 @@ void Supervisor::endAfterRound() {
 void Supervisor::supervisorLoop() {
   for (;;) {
     const std::uint32_t game = findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow);
-    showElevationWarning(desktop_, panel_, game);
+    elevation_.show(desktop_, panel_, game);
     const ReadyPress ready =
         game == 0 ? ReadyPress{} : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
     // Only a ready button shown and not pressed keeps the warning up.

@@ -5,6 +5,7 @@
 
 #include "app/click_pause.h"
 #include "app/control_panel.h"
+#include "app/elevation_check.h"
 #include "app/shared.h"
 #include "platform/desktop.h"
 
@@ -65,6 +66,8 @@ class Supervisor {
   // The supervisor thread's alone: why the last reshuffle click was skipped,
   // while that holds.
   GameReach reshuffleSkippedFor_ = GameReach::onGame;
+  // The supervisor thread's alone.
+  ElevationCheck elevation_;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

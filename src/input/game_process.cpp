@@ -42,9 +42,15 @@ std::uint32_t findProcessByName(Desktop& desktop, std::string_view name, bool ca
 
 std::uint32_t findGameProcess(Desktop& desktop, std::atomic<std::uint32_t>& gameProcessId,
                               std::atomic<WindowHandle>& gameWindow) {
+  const WindowHandle window = desktop.findWindowByTitle(texts::kGameWindowTitle);
+  const std::uint32_t last = gameProcessId;
+  // While the window found last still belongs to the process found last, that
+  // process runs, under the name it had: the list need not be read again.
+  if (window != 0 && window == gameWindow && last != 0 && desktop.windowProcessId(window) == last) {
+    return last;
+  }
   const std::optional<std::uint32_t> found =
       lookUpProcessByName(desktop, texts::kGameExecutableName);
-  const WindowHandle window = desktop.findWindowByTitle(texts::kGameWindowTitle);
   const std::uint32_t id = found ? *found : window != 0 ? desktop.windowProcessId(window) : 0;
   gameProcessId = id;
   gameWindow = window;

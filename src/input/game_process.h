@@ -23,8 +23,11 @@ std::uint32_t findProcessByName(Desktop& desktop, std::string_view name,
 // Looks the game up again: its process by executable name, whatever the case
 // of its letters, and its window by title, whether or not the process runs.
 // Refreshes both shared values and returns the process id, 0 when not running.
-// A snapshot that fails proves nothing: then the process that made the game's
-// window, while one shows, is the game's.
+// The process list is read only when the game's window is another than the
+// one found last or belongs to another process than the one found last: while
+// both stay, the game is the same process. A snapshot that fails proves
+// nothing: then the process that made the game's window, while one shows, is
+// the game's.
 std::uint32_t findGameProcess(Desktop& desktop, std::atomic<std::uint32_t>& gameProcessId,
                               std::atomic<WindowHandle>& gameWindow);
 

@@ -116,6 +116,7 @@ void SimDesktop::endProcess(std::uint32_t processId) {
 }
 
 std::optional<std::vector<ProcessEntry>> SimDesktop::processSnapshot() {
+  ++processSnapshots_;
   if (processSnapshotFails_) return std::nullopt;
   return processes_;
 }

@@ -124,6 +124,8 @@ class SimDesktop : public Desktop {
   std::optional<std::vector<ProcessEntry>> processSnapshot() override;
   // Every snapshot fails from now on, or works again.
   void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
+  // How many snapshots were asked for, failed ones included.
+  std::size_t processSnapshots() const { return processSnapshots_; }
   std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
@@ -234,6 +236,8 @@ class SimDesktop : public Desktop {
   void endWaits() override { waitsEnded_ = true; }
   // How many threads have been started.
   std::size_t threadsStarted() const { return threads_.size() - 1; }
+  // Whether the calling simulated thread is the window's thread.
+  bool onWindowThread() const;
 
   // What the program holds open on the desktop now: what a real desktop would
   // count against the process until it is closed.
@@ -262,7 +266,6 @@ class SimDesktop : public Desktop {
   bool waitUntil(const WakeTime& wake);
   // Gives the turn to the waiting thread whose wait ends first; false if none can.
   bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
-  bool onWindowThread() const;
   // Whether the file may be written or deleted: not in a folder that cannot be
   // written, and not held open.
   bool canChange(std::string_view path) const;
@@ -284,6 +287,7 @@ class SimDesktop : public Desktop {
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
   bool processSnapshotFails_ = false;
+  std::size_t processSnapshots_ = 0;
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;

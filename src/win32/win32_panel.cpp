@@ -59,6 +59,13 @@ class ProgramWrite {
   bool outer_;
 };
 
+std::string textOf(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 }  // namespace
 
 Win32Panel::~Win32Panel() {
@@ -121,7 +128,11 @@ void Win32Panel::onWindowThread(const std::function<void()>& access) {
 WindowHandle Win32Panel::window() { return reinterpret_cast<WindowHandle>(window_.load()); }
 
 void Win32Panel::setTitle(std::string_view title) {
-  SetWindowTextA(window_.load(), std::string(title).c_str());
+  const HWND window = window_.load();
+  // The supervisor tells the same title pass after pass: the caption is drawn
+  // again only for a new one.
+  if (textOf(window) == title) return;
+  SetWindowTextA(window, std::string(title).c_str());
 }
 
 bool Win32Panel::isEnabled(Control control) { return IsWindowEnabled(handleOf(control)) != FALSE; }
@@ -130,16 +141,13 @@ void Win32Panel::setEnabled(Control control, bool enabled) {
   EnableWindow(handleOf(control), enabled ? TRUE : FALSE);
 }
 
-std::string Win32Panel::text(Control control) {
-  const HWND widget = handleOf(control);
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(widget)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextA(widget, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string Win32Panel::text(Control control) { return textOf(handleOf(control)); }
 
 void Win32Panel::setText(Control control, std::string_view text) {
   const HWND widget = handleOf(control);
+  // The watchdog writes the click period every tick: a label that shows the
+  // text already is not drawn again.
+  if (isLabel(widget) && textOf(widget) == text) return;
   {
     const ProgramWrite writing(programWriting_);
     SetWindowTextA(widget, std::string(text).c_str());
@@ -270,6 +278,15 @@ HWND Win32Panel::handleOf(Control control) const {
 bool Win32Panel::isTransparentLabel(HWND control) const {
   for (std::size_t i = 0; i < std::size(kPanelLayout); ++i) {
     if (widgets_[i] == control) return kPanelLayout[i].kind == WidgetKind::transparentLabel;
+  }
+  return false;
+}
+
+bool Win32Panel::isLabel(HWND control) const {
+  for (std::size_t i = 0; i < std::size(kPanelLayout); ++i) {
+    if (widgets_[i] != control) continue;
+    return kPanelLayout[i].kind == WidgetKind::label ||
+           kPanelLayout[i].kind == WidgetKind::transparentLabel;
   }
   return false;
 }

@@ -57,6 +57,7 @@ class Win32Panel : public PanelWidgets {
   void onCommand(int id, int code);
   HWND handleOf(Control control) const;
   bool isTransparentLabel(HWND control) const;
+  bool isLabel(HWND control) const;
 
   PanelEvents* events_ = nullptr;
   DWORD thread_ = 0;

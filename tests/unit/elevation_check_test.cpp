@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "panel_rig.h"
 #include "sim/sim_desktop.h"
 #include "texts.h"
 
@@ -41,6 +44,33 @@ TEST(ElevationWarning, SpeaksOnlyWhenTheGameIsAboveUs) {
               c.warns ? texts::kStatusGameElevated : std::string_view{})
         << c.what;
   }
+}
+
+TEST(ElevationCheck, AsksAboutEachGameProcessOnceAndTellsTheBarOnlyOfAChange) {
+  testing::PanelRig rig;
+  ElevationCheck check;
+  std::vector<std::string> shown;
+  const auto show = [&](std::uint32_t gameProcessId) {
+    check.show(rig.desktop, rig.panel, gameProcessId);
+    shown.push_back(rig.widgets.statusText());
+  };
+  const std::string warning(texts::kStatusGameElevated);
+  const std::string none(texts::kStatusContact);
+
+  rig.desktop.setElevation(4812, true);
+  show(4812);
+  // A process's elevation cannot change while it runs: the answer stands
+  // even when the query would say otherwise now.
+  rig.desktop.setElevation(4812, false);
+  show(4812);
+  // Another process is asked about, and so is the first again after it.
+  rig.desktop.setElevation(5120, false);
+  show(5120);
+  show(4812);
+  // No game, no warning, and no query.
+  rig.desktop.setElevation(0, true);
+  show(0);
+  EXPECT_EQ(shown, (std::vector<std::string>{warning, warning, none, none, none}));
 }
 
 }  // namespace

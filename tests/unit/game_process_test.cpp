@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "sim/sim_desktop.h"
 #include "texts.h"
 
@@ -68,6 +70,77 @@ TEST(FindGameProcess, RefreshesProcessIdAndWindowOnEveryCall) {
   desktop.endProcess(412);
   EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
   EXPECT_EQ(gameWindow, window);
+}
+
+TEST(FindGameProcess, ReadsTheProcessListAgainOnlyWhenTheGamesWindowOrItsProcessChanged) {
+  SimDesktop desktop;
+  std::atomic<std::uint32_t> gameProcessId{0};
+  std::atomic<WindowHandle> gameWindow{0};
+  const auto openGame = [&](std::uint32_t id) {
+    desktop.startProcess(id, "kyodaiRPG.exe");
+    const WindowHandle window =
+        desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
+    desktop.window(window).processId = id;
+    return window;
+  };
+  // Each step: what changes, then the answer and whether the list was read.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::uint32_t id;
+    bool listRead;
+  };
+  WindowHandle first = 0;
+  WindowHandle second = 0;
+  const Step steps[] = {
+      {"the game starts", [&] { first = openGame(412); }, 412, true},
+      {"nothing changed", [] {}, 412, false},
+      {"nothing changed, and no list could be had", [&] { desktop.setProcessSnapshotFails(true); },
+       412, false},
+      {"its window closes while it runs",
+       [&] {
+         desktop.setProcessSnapshotFails(false);
+         desktop.closeWindow(first);
+       },
+       412, true},
+      {"still without a window", [] {}, 412, true},
+      {"it ends and another game starts",
+       [&] {
+         desktop.endProcess(412);
+         second = openGame(513);
+       },
+       513, true},
+      {"nothing changed", [] {}, 513, false},
+      {"the window is now another game process's",
+       [&] {
+         desktop.endProcess(513);
+         desktop.startProcess(600, "kyodaiRPG.exe");
+         desktop.window(second).processId = 600;
+       },
+       600, true},
+      {"a second game process owns the window: the first in the list is the game",
+       [&] {
+         desktop.startProcess(700, "kyodaiRPG.exe");
+         desktop.window(second).processId = 700;
+       },
+       600, true},
+      {"and stays so", [] {}, 600, true},
+      {"the game's window closes and the game ends",
+       [&] {
+         desktop.closeWindow(second);
+         desktop.endProcess(600);
+         desktop.endProcess(700);
+       },
+       0, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const std::size_t before = desktop.processSnapshots();
+    EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), step.id) << step.what;
+    EXPECT_EQ(gameProcessId, step.id) << step.what;
+    EXPECT_EQ(gameWindow, desktop.findWindowByTitle(texts::kGameWindowTitle)) << step.what;
+    EXPECT_EQ(desktop.processSnapshots() > before, step.listRead) << step.what;
+  }
 }
 
 TEST(FindGameProcess, ASnapshotThatFailsIsNoSignThatTheGameHasEnded) {

@@ -152,7 +152,8 @@ TEST(Supervisor, SaysWhenTheGameRunsAsAdministrator) {
   rig.runUntil(simMs(100));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameElevated);
   EXPECT_EQ(rig.panel.title(), texts::kTitleNoRound);
-  // Once the game has gone the warning no longer holds.
+  // Once the game has gone, and its window with it, the warning no longer holds.
+  rig.desktop.closeWindow(rig.game);
   rig.desktop.endProcess(kGameProcess);
   rig.runUntil(simMs(600));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "sim/sim_desktop.h"
+#include "sim/sim_panel.h"
+
+namespace pairlink::bench {
+
+// The operations that cost on a real desktop, counted as the program makes
+// them.
+struct DesktopCounts {
+  std::int64_t snapshots = 0;
+  std::int64_t captures = 0;
+  std::int64_t elevationQueries = 0;
+  std::int64_t windowLookups = 0;
+};
+
+// The simulated desktop, counting. Once frozen, a window's capture hands out
+// a fresh copy of the bytes it gave then, as the system's capture makes a new
+// picture every time, without composing the simulated screen anew.
+class BenchDesktop : public SimDesktop {
+ public:
+  void freezeCaptures() { frozen_ = true; }
+
+  std::optional<std::vector<ProcessEntry>> processSnapshot() override {
+    ++counts.snapshots;
+    return SimDesktop::processSnapshot();
+  }
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+    ++counts.captures;
+    if (!frozen_) return SimDesktop::captureWindowBmp(window);
+    auto [held, fresh] = pictures_.try_emplace(window);
+    if (fresh) held->second = SimDesktop::captureWindowBmp(window);
+    return held->second;
+  }
+  std::optional<bool> isProcessElevated(std::int32_t processId) override {
+    ++counts.elevationQueries;
+    return SimDesktop::isProcessElevated(processId);
+  }
+  WindowHandle findWindowByTitle(std::string_view title) override {
+    ++counts.windowLookups;
+    return SimDesktop::findWindowByTitle(title);
+  }
+
+  DesktopCounts counts;
+
+ private:
+  bool frozen_ = false;
+  std::map<WindowHandle, std::vector<std::uint8_t>> pictures_;
+};
+
+// What reaches the panel's widgets, counted.
+struct PanelCounts {
+  // Accesses handed from another thread to the window's: on Windows each is
+  // a message sent across threads and waited for.
+  std::int64_t roundTrips = 0;
+  std::int64_t titleWrites = 0;
+  std::int64_t textWrites = 0;
+  std::int64_t statusTexts = 0;
+  std::int64_t statusTips = 0;
+};
+
+class BenchPanel : public SimPanel {
+ public:
+  explicit BenchPanel(BenchDesktop& desktop) : SimPanel(desktop), desktop_(desktop) {}
+
+  // An access made within one already handed over runs on the window's
+  // thread there: only the outermost one is a round trip.
+  void onWindowThread(const std::function<void()>& access) override {
+    if (!desktop_.onWindowThread() && handingOver_ == 0) ++counts.roundTrips;
+    ++handingOver_;
+    SimPanel::onWindowThread(access);
+    --handingOver_;
+  }
+  void setTitle(std::string_view title) override {
+    ++counts.titleWrites;
+    SimPanel::setTitle(title);
+  }
+  void setText(Control control, std::string_view text) override {
+    ++counts.textWrites;
+    SimPanel::setText(control, text);
+  }
+  void setStatusText(std::string_view text) override {
+    ++counts.statusTexts;
+    SimPanel::setStatusText(text);
+  }
+  void setStatusTip(std::string_view text) override {
+    ++counts.statusTips;
+    SimPanel::setStatusTip(text);
+  }
+
+  PanelCounts counts;
+
+ private:
+  BenchDesktop& desktop_;
+  int handingOver_ = 0;
+};
+
+}  // namespace pairlink::bench

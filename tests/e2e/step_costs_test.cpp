@@ -1,0 +1,162 @@
+// What each step of the supervisor's pass and of F4's path costs on this
+// desktop, measured in this process with the tool's own Windows layer against
+// the simulator: the processor time and the time per call, printed for
+// scripts/e2e-figures. How often a pass or an F4 takes each step is counted
+// by the benchmarks (scripts/bench); together they say where the time goes.
+#include <windows.h>
+// tlhelp32.h needs the types of windows.h first.
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/control_panel.h"
+#include "board/image.h"
+#include "figures.h"
+#include "input/game_process.h"
+#include "input/probes.h"
+#include "input/reference_patches.h"
+#include "microsecond_clock.h"
+#include "simulator.h"
+#include "texts.h"
+#include "win32/win32_desktop.h"
+#include "win32/win32_panel.h"
+
+namespace pairlink::e2e {
+namespace {
+
+// Each step runs for about this long, so that the coarse processor clock
+// (ticks of 10 ms under Wine) still reads it to a few per cent.
+constexpr std::uint64_t kMeasureMicroseconds = 1'000'000;
+
+std::uint64_t processorTime100ns() {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  const auto asNumber = [](const FILETIME& t) {
+    return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return asNumber(kernel) + asNumber(user);
+}
+
+void measure(const std::string& name, const std::function<void()>& step) {
+  step();  // the first call may set up what later ones reuse
+  const std::uint64_t cpuFrom = processorTime100ns();
+  const std::uint64_t from = outside::microsecondsNow();
+  std::uint64_t now = from;
+  int calls = 0;
+  while (now - from < kMeasureMicroseconds) {
+    step();
+    ++calls;
+    now = outside::microsecondsNow();
+  }
+  const double cpuUs = static_cast<double>(processorTime100ns() - cpuFrom) / 10.0 / calls;
+  const double wallUs = static_cast<double>(now - from) / calls;
+  char text[160];
+  std::snprintf(text, sizeof text, "%.0f us of CPU, %.0f us of time per call (%d calls)", cpuUs,
+                wallUs, calls);
+  reportFigure("step: " + name, text);
+}
+
+class NoEvents : public PanelEvents {
+ public:
+  void onHotkey(std::int32_t, std::int32_t) override {}
+  void onTimer(PanelTimer) override {}
+  void onSliderMoved() override {}
+  void onMillisecondsChanged() override {}
+  void onClicked(Control) override {}
+  void onClickingEnded() override {}
+  void onClosing() override {}
+};
+
+// A panel of the tool's own kind whose window's thread runs its message loop
+// beside the test's thread, as the supervisor's thread sees the tool's.
+class PanelOnItsThread {
+ public:
+  PanelOnItsThread() {
+    HANDLE opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread([&] {
+      widgets_.open(events_);
+      SetEvent(opened);
+      widgets_.runMessageLoop();
+    });
+    WaitForSingleObject(opened, INFINITE);
+    CloseHandle(opened);
+  }
+  ~PanelOnItsThread() {
+    PostMessageA(reinterpret_cast<HWND>(widgets_.window()), WM_CLOSE, 0, 0);
+    thread_.join();
+  }
+  PanelOnItsThread(const PanelOnItsThread&) = delete;
+  PanelOnItsThread& operator=(const PanelOnItsThread&) = delete;
+
+  Win32Panel& widgets() { return widgets_; }
+  ControlPanel& panel() { return panel_; }
+
+ private:
+  NoEvents events_;
+  Win32Panel widgets_;
+  ControlPanel panel_{widgets_, events_};
+  std::thread thread_;
+};
+
+TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
+  Simulator sim({});
+  ASSERT_NE(sim.window(), nullptr);
+  Win32Desktop desktop;
+  const auto game = reinterpret_cast<WindowHandle>(sim.window());
+  // The lighter snapshot still finds the game.
+  ASSERT_EQ(findProcessByName(desktop, texts::kGameExecutableName), sim.processId());
+
+  measure("snapshot of heaps, modules, threads and processes", [] {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+    }
+    CloseHandle(snapshot);
+  });
+  measure("snapshot of the processes alone", [&] { desktop.processSnapshot(); });
+  measure("game window by its title, and its process",
+          [&] { desktop.windowProcessId(desktop.findWindowByTitle(texts::kGameWindowTitle)); });
+  measure("elevation of this process and of the game's", [&] {
+    desktop.isProcessElevated(kOwnProcess);
+    desktop.isProcessElevated(static_cast<std::int32_t>(sim.processId()));
+  });
+  measure("capture of the game window", [&] { desktop.captureWindowBmp(game); });
+  const std::vector<std::uint8_t> capture = desktop.captureWindowBmp(game);
+  measure("a capture's picture read and two patches compared", [&] {
+    Image picture;
+    picture.loadBmp(capture);
+    patchMatches(picture, roundPatch1);
+    patchMatches(picture, roundPatch2);
+  });
+
+  PanelOnItsThread onItsThread;
+  ControlPanel& panel = onItsThread.panel();
+  Win32Panel& widgets = onItsThread.widgets();
+  measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
+  measure("title written again with the text it holds",
+          [&] { panel.setTitle(texts::kTitleNoRound); });
+  measure("period label written again with the text it holds",
+          [&] { panel.setText(Control::periodLabel, "0"); });
+  bool other = false;
+  measure("status bar's text changed", [&] {
+    other = !other;
+    panel.runOnWindowThread(
+        [&] { widgets.setStatusText(other ? texts::kStatusGameCovered : texts::kStatusContact); });
+  });
+  measure("status bar's tooltip changed", [&] {
+    other = !other;
+    panel.runOnWindowThread(
+        [&] { widgets.setStatusTip(other ? texts::kTipGameCovered : texts::kTipContact); });
+  });
+  measure("a warning set again as it stands",
+          [&] { panel.setWarning(StatusWarning::gameElevated, ""); });
+}
+
+}  // namespace
+}  // namespace pairlink::e2e
