@@ -34,8 +34,8 @@ class PanelHandlers : public PanelEvents {
 
   void onWatchdogTick();
   // One pair step, into the game window where it is now. While the game's
-  // selection is unknown, the board is first read afresh, once the whole of
-  // it shows.
+  // selection is in doubt, the board is first read afresh where it shows,
+  // and no pair is clicked that needs a cell that does not.
   void onClickTick();
   void onInstantClicked();
   void onTestClicked();
@@ -44,9 +44,9 @@ class PanelHandlers : public PanelEvents {
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
-  // Captures and classifies the board; a pair clicked since the selection
-  // became unknown, and now gone, shows that nothing is selected.
-  void readBoardAfresh();
+  // Captures and classifies the board but for the cells of `unseen`, and
+  // tells the selection what it showed.
+  void readBoardAfresh(const CellSet& unseen);
 
   Desktop& desktop_;
   AppState& state_;
