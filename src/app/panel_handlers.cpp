@@ -29,6 +29,10 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   // registered F4 counts.
   const std::int32_t ownId = state_.hotkeyId;
   if (ownId <= 0 || id != ownId) return;
+  toggleClicking();
+}
+
+void PanelHandlers::toggleClicking() {
   // A minimized game shows no board: nothing is captured until it is back.
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
@@ -79,7 +83,7 @@ void PanelHandlers::onTimer(PanelTimer timer) {
 void PanelHandlers::onWatchdogTick() {
   panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
   if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
-    pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+    pressOwnHotkey(desktop_, panel_);
   }
 }
 

@@ -25,6 +25,8 @@ class PanelHandlers : public PanelEvents {
 
   // F4: captures and classifies the board, then starts or ends clicking.
   void onHotkey(std::int32_t id, std::int32_t extra) override;
+  // The program's own F4, from the keep-alive or the supervisor: the same.
+  void onOwnHotkey() override { toggleClicking(); }
   void onTimer(PanelTimer timer) override;
   void onSliderMoved() override;
   void onMillisecondsChanged() override;
@@ -41,6 +43,9 @@ class PanelHandlers : public PanelEvents {
   void onTestClicked();
 
  private:
+  // F4's work: captures and classifies the board, then starts or ends
+  // clicking.
+  void toggleClicking();
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);

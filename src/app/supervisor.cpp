@@ -91,9 +91,10 @@ void Supervisor::supervisorLoop() {
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
   // 开始 may be clicked while the start-up notice still shows: the round is
-  // taken up at a later pass, once F4 is registered.
+  // taken up at a later pass, once start-up has tried to register F4 (its
+  // own F4 works whether that succeeded or not).
   if (state_.hotkeyId == kHotkeyPending) return RoundEnd::carryOn;
-  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+  pressOwnHotkey(desktop_, panel_);
   // The hotkey runs on the window's thread in its own time: this may still
   // read the title from before it.
   if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
@@ -151,7 +152,7 @@ void Supervisor::reshuffle() {
   if (reach != GameReach::onGame) return;
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);
-  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+  pressOwnHotkey(desktop_, panel_);
 }
 
 }  // namespace pairlink

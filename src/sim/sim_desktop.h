@@ -49,6 +49,8 @@ class SimDesktop : public Desktop {
     SimPicture picture;
     // Receives the window's hotkey notifications, on the window's thread.
     std::function<void(std::int32_t id)> onHotkey;
+    // Receives the program's own F4, on the window's thread.
+    std::function<void()> onOwnHotkey;
     std::uint32_t processId = kOwnProcessId;
     // A minimized window lies off the screen, as the system puts it.
     bool minimized = false;
@@ -168,6 +170,7 @@ class SimDesktop : public Desktop {
   // The hotkeys registered now, as (owner, id).
   std::vector<std::pair<WindowHandle, std::int32_t>> registeredHotkeys() const;
   // The notification arrives on the owner's thread like a pressed hotkey's.
+  void postOwnHotkey(WindowHandle owner) override;
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                   std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,

@@ -63,16 +63,14 @@ struct SupervisorRig : PanelRig {
     return titles;
   }
   // The program's own F4: the hotkey's notification posted to the panel.
-  SimEvent f4At(SimTime at) {
-    return {at, SimHotkeyPost{widgets.window(), state.hotkeyId, 0, kVirtualKeyF4}};
-  }
+  SimEvent f4At(SimTime at) { return {at, SimOwnHotkeyPost{widgets.window()}}; }
   // The injected key-downs, the posted hotkeys and the button events, without
   // the cursor moves and waits.
   Events keysAndButtons() const {
     Events events;
     for (const SimEvent& event : desktop.events()) {
       if (std::holds_alternative<KeyboardInput>(event.action) ||
-          std::holds_alternative<SimHotkeyPost>(event.action) ||
+          std::holds_alternative<SimOwnHotkeyPost>(event.action) ||
           std::holds_alternative<SimMouseEvent>(event.action)) {
         events.push_back(event);
       }
@@ -296,42 +294,47 @@ struct StalledRound : SupervisorRig {
   std::vector<std::int32_t> stallsAtReshuffleWait;
 };
 
-TEST(Supervisor, ReshufflesAStalledRoundAndFinishesIt) {
-  StalledRound rig;
-  // The reshuffled board has a pair; the round is over at 11 s.
-  rig.at(simMs(9000), [&] { rig.showRound("AA"); });
-  rig.at(simMs(11000), [&] { rig.showNoRound(); });
-  rig.runUntil(simMs(11300));
+TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
+  for (const bool f4Taken : {false, true}) {
+    SCOPED_TRACE(f4Taken);
+    StalledRound rig;
+    // Its own F4 is no key: another program holding F4 changes nothing here.
+    if (f4Taken) rig.takeF4Elsewhere();
+    // The reshuffled board has a pair; the round is over at 11 s.
+    rig.at(simMs(9000), [&] { rig.showRound("AA"); });
+    rig.at(simMs(11000), [&] { rig.showNoRound(); });
+    rig.runUntil(simMs(11300));
 
-  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
-  constexpr SimTime kClicked = kDecided + simMs(2000);
-  constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
-  EXPECT_EQ(rig.titlesBesidesStalls(),
-            (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
-                    {kDecided, str(texts::kTitleAwaitingReshuffle)},
-                    {kDecided, str(texts::kTitleReshuffleWait)},
-                    {kThree, str(texts::kTitleReshuffleClicked)},
-                    // The F4 after the reshuffle stops the clicking still on;
-                    // the watchdog's next tick starts it on the new board.
-                    {kThree + simMs(20), str(texts::kTitleClickingEnded)},
-                    {simMs(9620), str(texts::kTitleClickingStarted)},
-                    {simMs(11250), str(texts::kTitleNoRound)}}));
-  EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
-  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
-  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
-  EXPECT_EQ(rig.keysAndButtons(),
-            (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
-                    buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
-                    rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
-                    buttonAt(simMs(10620), kMouseLeftUp, first),
-                    buttonAt(simMs(10630), kMouseLeftDown, second),
-                    buttonAt(simMs(10630), kMouseLeftUp, second)}));
-  const Point reshufflePoint{kClientOrigin.x + 652, kClientOrigin.y + 199};
-  EXPECT_NE(
-      std::ranges::find(rig.desktop.events(), SimEvent{kClicked, SimCursorMove{reshufflePoint}}),
-      rig.desktop.events().end());
-  rig.clickAutoRun();
-  rig.runUntil(simMs(12000));
+    constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
+    constexpr SimTime kClicked = kDecided + simMs(2000);
+    constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
+    EXPECT_EQ(rig.titlesBesidesStalls(),
+              (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+                      {kDecided, str(texts::kTitleAwaitingReshuffle)},
+                      {kDecided, str(texts::kTitleReshuffleWait)},
+                      {kThree, str(texts::kTitleReshuffleClicked)},
+                      // The F4 after the reshuffle stops the clicking still on;
+                      // the watchdog's next tick starts it on the new board.
+                      {kThree + simMs(20), str(texts::kTitleClickingEnded)},
+                      {simMs(9620), str(texts::kTitleClickingStarted)},
+                      {simMs(11250), str(texts::kTitleNoRound)}}));
+    EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
+    const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+    const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+    EXPECT_EQ(rig.keysAndButtons(),
+              (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
+                      buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
+                      rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
+                      buttonAt(simMs(10620), kMouseLeftUp, first),
+                      buttonAt(simMs(10630), kMouseLeftDown, second),
+                      buttonAt(simMs(10630), kMouseLeftUp, second)}));
+    const Point reshufflePoint{kClientOrigin.x + 652, kClientOrigin.y + 199};
+    EXPECT_NE(
+        std::ranges::find(rig.desktop.events(), SimEvent{kClicked, SimCursorMove{reshufflePoint}}),
+        rig.desktop.events().end());
+    rig.clickAutoRun();
+    rig.runUntil(simMs(12000));
+  }
 }
 
 TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
@@ -609,18 +612,31 @@ TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
   }
 }
 
-TEST(Supervisor, WithoutItsHotkeyARoundStartsNoClickingAndSendsNoKey) {
+TEST(Supervisor, WithF4TakenByAnotherProgramItPressesReadyAndPlaysTheRound) {
   SupervisorRig rig;
-  rig.state.hotkeyId = 0;
+  rig.takeF4Elsewhere();
   rig.startGame();
-  rig.showRound("AA");
-  rig.clickAutoRun();
-  rig.runUntil(simMs(1000));
+  rig.showReadyScreen();
+  rig.at(simMs(500), [&] { rig.showRound("AA"); });
   rig.clickAutoRun();
   rig.runUntil(simMs(2000));
-  EXPECT_EQ(rig.keysAndButtons(), Events{});
-  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
-  EXPECT_TRUE(rig.widgets.titles().empty());
+
+  // The ready button pressed on both passes that show it, then, the round
+  // under way, its own F4 and the pair.
+  const Events events = rig.keysAndButtons();
+  ASSERT_EQ(events.size(), 9u) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[0], buttonAt(simMs(20), kMouseLeftDown));
+  EXPECT_EQ(events[4].action, rig.f4At(0).action);
+  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  EXPECT_EQ(events[5].action, (SimAction{SimMouseEvent{kMouseLeftDown, first.x, first.y}}));
+  const Titles titles = rig.titlesBesidesStalls();
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.front().title, texts::kTitleReadyPressed);
+  EXPECT_EQ(titles.back(),
+            (SimPanel::TitleChange{events[4].time + simMs(20), str(texts::kTitleClickingStarted)}));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(3000));
 }
 
 // A desktop on which a second close arrives while the first one waits for the
