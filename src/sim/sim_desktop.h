@@ -92,6 +92,8 @@ class SimDesktop : public Desktop {
   // How long a capture takes, as on a real desktop, where other threads run
   // meanwhile; 0 (at once) by default.
   void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
+  // How many window or screen captures have been taken.
+  std::size_t capturesTaken() const { return capturesTaken_; }
   // The windows drawn over the background: topmost ones above the others, and
   // within each kind later ones above earlier ones.
   SimPicture screenPicture() const;
@@ -289,6 +291,7 @@ class SimDesktop : public Desktop {
   std::uint32_t screenBackground_ = 0x808000;
   std::uint32_t captureMs_ = 0;
   std::size_t capturesInFlight_ = 0;
+  std::size_t capturesTaken_ = 0;
 
   void log(SimAction action);
 
