@@ -158,6 +158,30 @@ TEST(SelectionInDoubt, OnceAReadingShowsThePairGoneTheBoardIsReadNoMore) {
   EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
 }
 
+TEST(SelectionInDoubt, ACellHiddenWhenTheDoubtEndsKeepsWhatTheToolKnewOfIt) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB\nCC");
+  rig.pressF4();
+  WindowHandle cover = 0;
+  rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
+  rig.desktop.clock().post(simMs(1500), [&] { rig.desktop.closeWindow(cover); });
+  // The A are gone when the tick at 3 s reads the board, but a window lies
+  // over the first B, and a picture shows that window there.
+  rig.desktop.clock().post(simMs(2500), [&] {
+    rig.showBoard("..\nZB\nCC");
+    cover = coverCell(rig, {1, 2});
+  });
+  // Gone again, it shows the B the game has there all along.
+  rig.desktop.clock().post(simMs(3500), [&] {
+    rig.desktop.closeWindow(cover);
+    rig.showBoard("..\nBB");
+  });
+  rig.runUntil(simMs(4500));
+  EXPECT_EQ(pressedCells(rig, simMs(2900)), (std::vector<CellPos>{{1, 3}, {2, 3}, {1, 2}, {2, 2}}));
+  // The doubt ended at 3 s: the B were clicked as the tool knew them.
+  EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
+}
+
 TEST(SelectionInDoubt, F4WithAPairHalfClickedLeavesNoLoneSecondClick) {
   PanelRig rig;
   rig.showBoard("AA\nBB");
