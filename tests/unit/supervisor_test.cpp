@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -539,11 +540,15 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     StalledRound rig;
     std::function<void()> show;
     rig.at(simMs(3000), [&] { show = c.hide(rig); });
-    rig.runUntil(simMs(5000));
-
     // Decided at 2170 ms, skipped at 4170 ms: nothing clicked, no "3", no F4,
     // and the next stall decides again.
     constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
+    // Said at the skip itself, not a pass later.
+    std::string statusAtSkip;
+    rig.at(kSkipped + simMs(1), [&] { statusAtSkip = rig.widgets.statusText(); });
+    rig.runUntil(simMs(5000));
+    EXPECT_TRUE(statusAtSkip.starts_with(c.warning)) << statusAtSkip;
+
     EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(simMs(40))});
     const Titles skipped = rig.titlesBesidesStalls();
     ASSERT_GE(skipped.size(), 4u);
@@ -577,6 +582,119 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     rig.showNoRound();
     rig.runUntil(simMs(13000));
   }
+}
+
+// A window over the reshuffle point, right of the board, covers no tile.
+WindowHandle coverTheReshufflePoint(SupervisorRig& rig) {
+  const Point point{kClientOrigin.x + Supervisor::kReshufflePoint.x,
+                    kClientOrigin.y + Supervisor::kReshufflePoint.y};
+  const WindowHandle chat =
+      rig.desktop.openWindow("chat", {point.x - 5, point.y - 5, point.x + 5, point.y + 5});
+  rig.desktop.window(chat).processId = 77;
+  return chat;
+}
+
+// Whether the status bar's tooltip names a covered game (the board's own hint
+// may stand beside it).
+bool saysCovered(const SupervisorRig& rig) {
+  return rig.widgets.statusTip().find(texts::kTipGameCovered) != std::string::npos;
+}
+
+// When, every 10 ms from `from` to `to`, the status bar said the game was
+// covered.
+std::vector<SimTime> timesCovered(SupervisorRig& rig, SimTime from, SimTime to) {
+  auto covered = std::make_shared<std::vector<SimTime>>();
+  for (SimTime at = from; at < to; at += simMs(10)) {
+    rig.at(at, [&rig, covered, at] {
+      if (saysCovered(rig)) covered->push_back(at);
+    });
+  }
+  rig.runUntil(to);
+  return *covered;
+}
+
+// The next stall after the skip comes while the supervisor waits to try
+// again: it looks at the round's end once that try (skipped too) is over.
+TEST(Supervisor, ASkippedReshufflesWarningEndsWithItsRoundAndStaysAwayInTheNext) {
+  StalledRound rig;
+  // The window stays over the point for good.
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4500));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.at(simMs(5000), [&] { rig.showNoRound(); });
+  rig.runUntil(simMs(7500));
+  ASSERT_EQ(rig.panel.title(), texts::kTitleNoRound);
+  rig.at(simMs(8000), [&] { rig.showRound("AA\nBB"); });
+  // After the round, and through the next one while its pairs are clicked.
+  EXPECT_EQ(timesCovered(rig, simMs(7500), simMs(11000)), std::vector<SimTime>{});
+  const Point b = testing::cellClickPoint(PanelRig::kGameRect, {1, 2});
+  const Events events = rig.keysAndButtons();
+  EXPECT_TRUE(std::ranges::any_of(events, [&](const SimEvent& event) {
+    return event.time > simMs(8000) &&
+           event.action == SimAction{SimMouseEvent{kMouseLeftDown, b.x, b.y}};
+  })) << ::testing::PrintToString(events);
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(12000));
+}
+
+TEST(Supervisor, ASkippedReshufflesWarningEndsWhenItEndsAfterAClearedRound) {
+  StalledRound rig;
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4500));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  rig.at(simMs(5000), [&] { rig.showNoRound(); });
+  rig.runUntil(simMs(7000));
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
+  EXPECT_FALSE(saysCovered(rig));
+}
+
+// At one pair a 5 s, the next stall is 10 s away: meanwhile the supervisor
+// looks at the point on every turn of its round.
+TEST(Supervisor, ASkippedReshufflesWarningIsCheckedAgainUntilItsCauseHasGone) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AB");
+  rig.widgets.clearMilliseconds();
+  rig.widgets.type("5000");
+  rig.clickAutoRun();
+  WindowHandle chat = 0;
+  rig.at(simMs(3000), [&] { chat = coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(12500));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.desktop.closeWindow(chat);
+  rig.runUntil(simMs(13500));
+  EXPECT_FALSE(saysCovered(rig));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(14500));
+}
+
+TEST(Supervisor, StoppingClickingBetweenRoundsLeavesTheReadyPresssWarningUp) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showReadyScreen();
+  rig.pressF4();
+  ASSERT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  rig.desktop.holdMouseButton(kMouseLeftDown, true);
+  rig.clickAutoRun();
+  // Each pass finds the ready button and may not press it; with no round
+  // under way it stops clicking.
+  std::vector<SimTime> notSaid;
+  for (SimTime at = simMs(100); at < simMs(1500); at += simMs(10)) {
+    rig.at(at, [&rig, &notSaid, at] {
+      if (rig.widgets.statusTip().find(texts::kTipMouseButtonHeld) == std::string::npos) {
+        notSaid.push_back(at);
+      }
+    });
+  }
+  rig.runUntil(simMs(1500));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(notSaid, std::vector<SimTime>{});
+  rig.desktop.holdMouseButton(kMouseLeftDown, false);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(2500));
 }
 
 TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
