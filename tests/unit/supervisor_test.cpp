@@ -651,24 +651,64 @@ TEST(Supervisor, ASkippedReshufflesWarningEndsWhenItEndsAfterAClearedRound) {
 }
 
 // At one pair a 5 s, the next stall is 10 s away: meanwhile the supervisor
-// looks at the point on every turn of its round.
+// looks again on every turn of its round, and the warning goes once the point
+// shows or no reshuffle is wanted (clicking stopped, 防止断链 unchecked).
 TEST(Supervisor, ASkippedReshufflesWarningIsCheckedAgainUntilItsCauseHasGone) {
-  SupervisorRig rig;
-  rig.startGame();
-  rig.showRound("AB");
-  rig.widgets.clearMilliseconds();
-  rig.widgets.type("5000");
-  rig.clickAutoRun();
-  WindowHandle chat = 0;
-  rig.at(simMs(3000), [&] { chat = coverTheReshufflePoint(rig); });
-  rig.runUntil(simMs(12500));
+  struct Case {
+    const char* name;
+    std::function<void(SupervisorRig&, WindowHandle)> end;
+  };
+  const Case cases[] = {
+      {"the window goes", [](SupervisorRig& r, WindowHandle chat) { r.desktop.closeWindow(chat); }},
+      {"clicking is stopped",
+       [](SupervisorRig& r, WindowHandle) {
+         r.widgets.setChecked(Control::keepAliveCheck, false);
+         r.pressF4();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showRound("AB");
+    rig.widgets.clearMilliseconds();
+    rig.widgets.type("5000");
+    rig.clickAutoRun();
+    WindowHandle chat = 0;
+    rig.at(simMs(3000), [&] { chat = coverTheReshufflePoint(rig); });
+    rig.runUntil(simMs(12500));
+    ASSERT_TRUE(saysCovered(rig));
+    c.end(rig, chat);
+    rig.runUntil(simMs(13500));
+    EXPECT_FALSE(saysCovered(rig));
+    rig.clickAutoRun();
+    rig.showNoRound();
+    rig.runUntil(simMs(14500));
+  }
+}
+
+// A reshuffle decided goes ahead; its warning ends when clicking finds a pair
+// again, here on a board F4 read anew during the wait.
+TEST(Supervisor, ASkippedReshufflesWarningEndsWhenAPairIsClicked) {
+  StalledRound rig;
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4300));
   ASSERT_TRUE(saysCovered(rig));
-  rig.desktop.closeWindow(chat);
-  rig.runUntil(simMs(13500));
+  rig.showRound("AA");
+  rig.pressF4();
+  rig.pressF4();
+  ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+  const SimTime restarted = rig.desktop.clock().now();
+  rig.runUntil(restarted + simMs(1050));
   EXPECT_FALSE(saysCovered(rig));
+  // The pair clicked is the A pair.
+  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  const SimEvent last = rig.keysAndButtons().back();
+  EXPECT_GT(last.time, restarted);
+  EXPECT_EQ(last.action, (SimAction{SimMouseEvent{kMouseLeftUp, second.x, second.y}}));
   rig.clickAutoRun();
   rig.showNoRound();
-  rig.runUntil(simMs(14500));
+  rig.runUntil(simMs(9000));
 }
 
 TEST(Supervisor, StoppingClickingBetweenRoundsLeavesTheReadyPresssWarningUp) {
