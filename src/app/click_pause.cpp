@@ -24,22 +24,37 @@ constexpr PauseText kPauseTexts[] = {
 }  // namespace
 
 void ClickPauses::report(PauseSource source, GameReach reach) {
+  // Nothing held and nothing to hold: the bar stays as it is.
+  if (reach == GameReach::onGame && reasons_.at(static_cast<std::size_t>(source)) == reach) return;
+  panel_.runOnWindowThread([&] { set(source, reach); });
+}
+
+void ClickPauses::recheck(PauseSource source, const std::function<GameReach()>& reach) {
+  std::atomic<GameReach>& reason = reasons_.at(static_cast<std::size_t>(source));
+  if (reason == GameReach::onGame) return;
   panel_.runOnWindowThread([&] {
-    reasons_.at(static_cast<std::size_t>(source)) = reach;
-    show();
+    // It may have ended meanwhile.
+    if (reason != GameReach::onGame) set(source, reach());
   });
 }
 
-void ClickPauses::clickingEnded() {
-  panel_.runOnWindowThread([&] {
-    reasons_.fill(GameReach::onGame);
-    show();
-  });
+void ClickPauses::supervisorEnded() {
+  report(PauseSource::readyPress, GameReach::onGame);
+  report(PauseSource::reshuffle, GameReach::onGame);
+}
+
+void ClickPauses::set(PauseSource source, GameReach reach) {
+  std::atomic<GameReach>& reason = reasons_.at(static_cast<std::size_t>(source));
+  if (reason == reach) return;
+  reason = reach;
+  show();
 }
 
 void ClickPauses::show() {
   for (const PauseText& pause : kPauseTexts) {
-    const bool holds = std::ranges::find(reasons_, pause.reach) != reasons_.end();
+    const bool holds = std::ranges::any_of(reasons_, [&](const std::atomic<GameReach>& reason) {
+      return reason.load() == pause.reach;
+    });
     panel_.setWarning(pause.warning, holds ? pause.text : "");
   }
 }

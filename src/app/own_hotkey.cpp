@@ -4,8 +4,8 @@
 
 namespace pairlink {
 
-void pressOwnHotkey(Desktop& desktop, ControlPanel& panel, std::int32_t hotkeyId) {
-  if (hotkeyId > 0) desktop.postHotkey(panel.window(), hotkeyId, 0, kVirtualKeyF4);
+void pressOwnHotkey(Desktop& desktop, ControlPanel& panel) {
+  desktop.postOwnHotkey(panel.window());
   delay(desktop, kKeyPressWaitMs);
 }
 

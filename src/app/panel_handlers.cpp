@@ -29,6 +29,10 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   // registered F4 counts.
   const std::int32_t ownId = state_.hotkeyId;
   if (ownId <= 0 || id != ownId) return;
+  toggleClicking();
+}
+
+void PanelHandlers::toggleClicking() {
   // A minimized game shows no board: nothing is captured until it is back.
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
@@ -36,9 +40,7 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
     captureGameWindow(capture_);
     classifyBoard(capture_);
     // A pair left half clicked may have been finished or undone meanwhile.
-    if (selection_.state != GameSelection::State::nothing) {
-      selection_ = GameSelection::unknown();
-    }
+    selection_.hotkeyReadBoard();
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
@@ -82,7 +84,7 @@ void PanelHandlers::onTimer(PanelTimer timer) {
 void PanelHandlers::onWatchdogTick() {
   panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
   if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
-    pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+    pressOwnHotkey(desktop_, panel_);
   }
 }
 
@@ -91,30 +93,33 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  if (selection_.state == GameSelection::State::unknown) {
+  const bool boardInDoubt = selection_.boardInDoubt();
+  UnseenCells unseen;
+  if (boardInDoubt) {
     // A picture of a window partly hidden or off the screen shows something
-    // else there.
-    const GameReach reach = boardReach(desktop_, state_.gameWindow, *rect);
-    if (reach != GameReach::onGame) return pauses_.report(PauseSource::clickTicks, reach);
-    readBoardAfresh();
+    // else there: only the cells that show are read.
+    unseen = unseenCells(desktop_, state_.gameWindow, *rect);
+    if (unseen.cells.all()) return pauses_.report(PauseSource::clickTicks, unseen.why);
+    readBoardAfresh(unseen.cells);
   }
   const PairStepResult step = pairStep(
       state_.board, panel_, {desktop_, state_.gameWindow, state_.gameWindowRect, state_.mouseTurn},
-      selection_, state_.stallCount);
-  // A tick that tried no click leaves the warnings as they are.
+      selection_, state_.stallCount, unseen);
+  if (step.outcome == PairStepOutcome::pairClicked) pauses_.stallEnded();
   if (step.outcome == PairStepOutcome::pairClicked ||
       step.outcome == PairStepOutcome::clickSkipped) {
     pauses_.report(PauseSource::clickTicks, step.skippedFor);
+  } else if (boardInDoubt) {
+    // A tick that tried no click says what its reading found.
+    pauses_.report(PauseSource::clickTicks, unseen.why);
   }
+  // Any other tick that tried no click leaves the warnings as they are.
 }
 
-void PanelHandlers::readBoardAfresh() {
+void PanelHandlers::readBoardAfresh(const CellSet& unseen) {
   captureGameWindow(capture_);
-  classifyBoard(capture_);
-  const std::optional<ClickedPair> pair = selection_.pair;
-  if (pair && state_.board.isEmpty(pair->first) && state_.board.isEmpty(pair->second)) {
-    selection_ = {};
-  }
+  classifyBoard(capture_, unseen);
+  selection_.boardRead(state_.board, unseen);
 }
 
 void PanelHandlers::onSliderMoved() {

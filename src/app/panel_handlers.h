@@ -26,6 +26,8 @@ class PanelHandlers : public PanelEvents {
 
   // F4: captures and classifies the board, then starts or ends clicking.
   void onHotkey(std::int32_t id, std::int32_t extra) override;
+  // The program's own F4, from the keep-alive or the supervisor: the same.
+  void onOwnHotkey() override { toggleClicking(); }
   void onTimer(PanelTimer timer) override;
   void onSliderMoved() override;
   void onMillisecondsChanged() override;
@@ -35,19 +37,22 @@ class PanelHandlers : public PanelEvents {
 
   void onWatchdogTick();
   // One pair step, into the game window where it is now. While the game's
-  // selection is unknown, the board is first read afresh, once the whole of
-  // it shows.
+  // selection is in doubt, the board is first read afresh where it shows,
+  // and no pair is clicked that needs a cell that does not.
   void onClickTick();
   void onInstantClicked();
   void onTestClicked();
 
  private:
+  // F4's work: captures and classifies the board, then starts or ends
+  // clicking.
+  void toggleClicking();
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
-  // Captures and classifies the board; a pair clicked since the selection
-  // became unknown, and now gone, shows that nothing is selected.
-  void readBoardAfresh();
+  // Captures and classifies the board but for the cells of `unseen`, and
+  // tells the selection what it showed.
+  void readBoardAfresh(const CellSet& unseen);
 
   Desktop& desktop_;
   AppState& state_;

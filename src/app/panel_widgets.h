@@ -31,7 +31,10 @@ class PanelEvents {
  public:
   virtual ~PanelEvents() = default;
 
+  // A hotkey notification, from the system or posted by any program.
   virtual void onHotkey(std::int32_t id, std::int32_t extra) = 0;
+  // The program's own F4, posted by itself.
+  virtual void onOwnHotkey() = 0;
   virtual void onTimer(PanelTimer timer) = 0;
   // A position change made by the user, not by the program.
   virtual void onSliderMoved() = 0;

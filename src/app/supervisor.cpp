@@ -57,7 +57,7 @@ void Supervisor::endAfterRound() {
   panel_.runOnWindowThread([&] {
     panel_.setText(Control::autoRunButton, texts::kAutoRunStart);
     running_ = false;
-    pauses_.report(PauseSource::supervisor, GameReach::onGame);
+    pauses_.supervisorEnded();
   });
 }
 
@@ -68,7 +68,7 @@ void Supervisor::supervisorLoop() {
     const ReadyPress ready =
         game == 0 ? ReadyPress{} : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
     // Only a ready button shown and not pressed keeps the warning up.
-    pauses_.report(PauseSource::supervisor, ready.skippedFor);
+    pauses_.report(PauseSource::readyPress, ready.skippedFor);
     if (game == 0) {
       panel_.setTitle(texts::kTitleGameNotRunning);
     } else if (ready.pressed) {
@@ -84,26 +84,27 @@ void Supervisor::supervisorLoop() {
     if (!carriesOn()) break;
   }
   if (closing_) return;
-  pauses_.report(PauseSource::supervisor, GameReach::onGame);
+  pauses_.supervisorEnded();
   panel_.setEnabled(Control::millisecondsEdit, true);
   panel_.setEnabled(Control::captureButton, true);
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
   // 开始 may be clicked while the start-up notice still shows: the round is
-  // taken up at a later pass, once F4 is registered.
+  // taken up at a later pass, once start-up has tried to register F4 (its
+  // own F4 works whether that succeeded or not).
   if (state_.hotkeyId == kHotkeyPending) return RoundEnd::carryOn;
-  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+  pressOwnHotkey(desktop_, panel_);
   // The hotkey runs on the window's thread in its own time: this may still
   // read the title from before it.
   if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
   do {
     if (closing_) return RoundEnd::supervisorEnds;
-    // A skipped reshuffle's warning holds while its cause does.
-    if (reshuffleSkippedFor_ != GameReach::onGame) {
-      reshuffleSkippedFor_ = reshuffleReach();
-      pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
-    }
+    // A skipped reshuffle's warning holds while its cause does, and while a
+    // reshuffle is still wanted: with clicking off no stall is signalled.
+    pauses_.recheck(PauseSource::reshuffle, [this] {
+      return panel_.timerPeriod(PanelTimer::click) == 0 ? GameReach::onGame : reshuffleReach();
+    });
     if (panel_.title() != texts::kTitleStalled) continue;
     if (state_.stallCount > kStallThreshold) {
       state_.stallCount = 0;
@@ -119,6 +120,8 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
     }
     if (!pause(kStallPauseMs)) return RoundEnd::supervisorEnds;
   } while (isRoundInProgress(desktop_, state_.gameWindow));
+  // The round's stall ended with it.
+  pauses_.report(PauseSource::reshuffle, GameReach::onGame);
   if (!panel_.isChecked(Control::stopWhenClearedCheck)) return RoundEnd::carryOn;
   panel_.setTimerPeriod(PanelTimer::click, 0);
   panel_.setTitle("");
@@ -134,21 +137,22 @@ void Supervisor::reshuffle() {
   // A click into a game window that has gone, is minimized or lies under
   // another would land on whatever lies at that point now; one while the user
   // holds the mouse would cut into what the user does.
+  GameReach reach = GameReach::onGame;
   {
     const MouseTurn::Hold turn = state_.mouseTurn.take();
-    reshuffleSkippedFor_ = reshuffleReach();
-    if (reshuffleSkippedFor_ == GameReach::onGame) {
+    reach = reshuffleReach();
+    if (reach == GameReach::onGame) {
       const WindowHandle game = state_.gameWindow;
       moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
       mouseButtonAction(desktop_, 1, 1);
     }
   }
   // Told with the mouse given back: the window's thread may be about to click.
-  pauses_.report(PauseSource::supervisor, reshuffleSkippedFor_);
-  if (reshuffleSkippedFor_ != GameReach::onGame) return;
+  pauses_.report(PauseSource::reshuffle, reach);
+  if (reach != GameReach::onGame) return;
   if (!pause(kAfterReshuffleMs)) return;
   panel_.setTitle(texts::kTitleReshuffleClicked);
-  pressOwnHotkey(desktop_, panel_, state_.hotkeyId);
+  pressOwnHotkey(desktop_, panel_);
 }
 
 }  // namespace pairlink

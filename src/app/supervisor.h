@@ -45,8 +45,8 @@ class Supervisor {
   RoundEnd roundSequence();
   // Clicks the reshuffle spot, then after a wait presses F4 to read the new
   // board. A click that may not go out leaves the board as it is: nothing is
-  // waited for or read then, the status bar says why, and the next stall
-  // tries again.
+  // waited for or read then, the status bar says why (ClickPauses keeps
+  // that), and the next stall tries again.
   void reshuffle();
   // Why a reshuffle click may not go out now; onGame when it may.
   GameReach reshuffleReach();
@@ -63,9 +63,6 @@ class Supervisor {
   ControlPanel& panel_;
   ClickPauses& pauses_;
   std::atomic<bool> closing_{false};
-  // The supervisor thread's alone: why the last reshuffle click was skipped,
-  // while that holds.
-  GameReach reshuffleSkippedFor_ = GameReach::onGame;
   // The supervisor thread's alone.
   ElevationCheck elevation_;
   // The window thread's alone.

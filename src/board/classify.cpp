@@ -16,11 +16,14 @@ void captureGameWindow(CaptureContext& context) {
   context.board.setBlankFingerprint({});
 }
 
-void classifyBoard(CaptureContext& context) {
+void classifyBoard(CaptureContext& context) { classifyBoard(context, CellSet{}); }
+
+void classifyBoard(CaptureContext& context, const CellSet& unseen) {
   Board& board = context.board;
   ClassificationMemo memo;
   for (std::int32_t row = 1; row <= board.rows(); ++row) {
     for (std::int32_t column = 1; column <= board.columns(); ++column) {
+      if (unseen.contains({column, row})) continue;
       const std::int32_t index = Board::linearIndex({column, row});
       const TileFingerprint fingerprint = cutTile(context, {column, row}, memo);
       if (fingerprint == board.blankFingerprint()) {
@@ -30,6 +33,13 @@ void classifyBoard(CaptureContext& context) {
         assignTileType(board, index, fingerprint, memo);
       }
     }
+  }
+  if (unseen.empty()) return;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    if (!unseen.contains(cell) || board.isEmpty(cell)) continue;
+    const TileFingerprint lastPicture = board.cell(index).fingerprint;
+    assignTileType(board, index, lastPicture, memo);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/cell_set.h"
 #include "board/classification_memo.h"
 #include "board/image.h"
 #include "platform/desktop.h"
@@ -37,6 +38,11 @@ void captureGameWindow(CaptureContext& context);
 // the picture of an empty cell, else the number of its class of identical
 // pictures, numbered in order of first appearance.
 void classifyBoard(CaptureContext& context);
+// The same for the cells outside `unseen` alone, whose picture shows the game.
+// Each cell of `unseen` keeps what the board knew of it, in this
+// classification's numbering: an empty cell stays empty, a tile takes the type
+// of the cells of this capture with its last picture, or a new one.
+void classifyBoard(CaptureContext& context, const CellSet& unseen);
 
 // The BMP bytes of a cell's tile, pixels outside the capture black. The first
 // blank candidate met since the capture becomes the blank reference; a

@@ -4,13 +4,29 @@ namespace pairlink {
 
 namespace {
 
-// gameReachAt for the game's process, already asked for.
-GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess,
-                         std::span<const Point> points) {
+// Whether the game window is there to be clicked at all.
+GameReach windowReach(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess) {
   if (gameProcess == 0) return GameReach::covered;
   // A minimized window's rectangle lies far off the screen, where every point
   // is clamped to the screen's corner: whatever lies there would get the click.
   if (desktop.isMinimized(game)) return GameReach::minimized;
+  return GameReach::onGame;
+}
+
+// Whether one point of a window that is there shows the game.
+GameReach pointReach(Desktop& desktop, std::uint32_t gameProcess, Point point) {
+  if (!desktop.isOnMonitor(point)) return GameReach::offScreen;
+  if (desktop.processIdAtPoint(point) != gameProcess) return GameReach::covered;
+  return GameReach::onGame;
+}
+
+// gameReachAt for the game's process, already asked for.
+GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess,
+                         std::span<const Point> points) {
+  if (const GameReach window = windowReach(desktop, game, gameProcess);
+      window != GameReach::onGame) {
+    return window;
+  }
   for (const Point& point : points) {
     if (!desktop.isOnMonitor(point)) return GameReach::offScreen;
   }
@@ -24,6 +40,15 @@ GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t game
 
 GameReach gameReachAt(Desktop& desktop, WindowHandle game, std::span<const Point> points) {
   return reachOfProcess(desktop, game, desktop.windowProcessId(game), points);
+}
+
+void gameReachOfEach(Desktop& desktop, WindowHandle game, std::span<const Point> points,
+                     std::span<GameReach> reaches) {
+  const std::uint32_t gameProcess = desktop.windowProcessId(game);
+  const GameReach window = windowReach(desktop, game, gameProcess);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    reaches[i] = window != GameReach::onGame ? window : pointReach(desktop, gameProcess, points[i]);
+  }
 }
 
 GameReach clickReach(Desktop& desktop, WindowHandle game, std::initializer_list<Point> points) {

@@ -32,6 +32,10 @@ inline GameReach gameReachAt(Desktop& desktop, WindowHandle game,
   return gameReachAt(desktop, game, std::span(points.begin(), points.size()));
 }
 
+// gameReachAt of each point on its own, into `reaches`, as long as `points`.
+void gameReachOfEach(Desktop& desktop, WindowHandle game, std::span<const Point> points,
+                     std::span<GameReach> reaches);
+
 // gameReachAt, and mouseInUse while a mouse button is down, a window (the
 // game's own too) is being moved or sized, or a window other than the game's
 // holds the capture: a click then would be dragged along, end the move, or go

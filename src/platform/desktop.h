@@ -176,6 +176,10 @@ class Desktop {
   // when the key is pressed, without any key event.
   virtual void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                           std::uint32_t virtualKey) = 0;
+  // Posts the program's own F4 to `owner`, a window of this program: a
+  // message of its own, which no hotkey notification of any program is
+  // taken for, and which needs no hotkey registered.
+  virtual void postOwnHotkey(WindowHandle owner) = 0;
   // A modal message box; its modal loop keeps dispatching this thread's
   // messages. With a time-out above 0 it closes by itself after that many
   // milliseconds. Returns the box's result: kMessageBoxOk, or

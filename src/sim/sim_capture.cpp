@@ -26,6 +26,7 @@ SimPicture SimDesktop::screenPicture() const {
 }
 
 std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
+  ++capturesTaken_;
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
     const SimTime end = clock_.now() + simMs(captureMs_);

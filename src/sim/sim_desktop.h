@@ -49,6 +49,8 @@ class SimDesktop : public Desktop {
     SimPicture picture;
     // Receives the window's hotkey notifications, on the window's thread.
     std::function<void(std::int32_t id)> onHotkey;
+    // Receives the program's own F4, on the window's thread.
+    std::function<void()> onOwnHotkey;
     std::uint32_t processId = kOwnProcessId;
     // A minimized window lies off the screen, as the system puts it.
     bool minimized = false;
@@ -90,6 +92,8 @@ class SimDesktop : public Desktop {
   // How long a capture takes, as on a real desktop, where other threads run
   // meanwhile; 0 (at once) by default.
   void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
+  // How many window or screen captures have been taken.
+  std::size_t capturesTaken() const { return capturesTaken_; }
   // The windows drawn over the background: topmost ones above the others, and
   // within each kind later ones above earlier ones.
   SimPicture screenPicture() const;
@@ -172,6 +176,7 @@ class SimDesktop : public Desktop {
   // The hotkeys registered now, as (owner, id).
   std::vector<std::pair<WindowHandle, std::int32_t>> registeredHotkeys() const;
   // The notification arrives on the owner's thread like a pressed hotkey's.
+  void postOwnHotkey(WindowHandle owner) override;
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                   std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
@@ -293,6 +298,7 @@ class SimDesktop : public Desktop {
   std::uint32_t screenBackground_ = 0x808000;
   std::uint32_t captureMs_ = 0;
   std::size_t capturesInFlight_ = 0;
+  std::size_t capturesTaken_ = 0;
 
   void log(SimAction action);
 

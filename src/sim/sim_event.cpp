@@ -28,6 +28,9 @@ struct ActionPrinter {
     out << "hotkey post{owner " << post.owner << ", id " << post.id << ", modifiers "
         << post.modifiers << ", vk " << post.virtualKey << "}";
   }
+  void operator()(const SimOwnHotkeyPost& post) const {
+    out << "own hotkey post{owner " << post.owner << "}";
+  }
 };
 
 }  // namespace

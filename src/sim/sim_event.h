@@ -47,8 +47,14 @@ struct SimHotkeyPost {
   friend bool operator==(const SimHotkeyPost&, const SimHotkeyPost&) = default;
 };
 
+// The program's own F4 posted to one of its windows.
+struct SimOwnHotkeyPost {
+  WindowHandle owner = 0;
+  friend bool operator==(const SimOwnHotkeyPost&, const SimOwnHotkeyPost&) = default;
+};
+
 using SimAction = std::variant<KeyboardInput, SimMouseEvent, SimCursorMove, SimFocus, SimTimerStart,
-                               SimSleep, SimHotkeyPost>;
+                               SimSleep, SimHotkeyPost, SimOwnHotkeyPost>;
 
 // One entry of the simulated desktop's log: an action and the virtual time at
 // which it was asked for.

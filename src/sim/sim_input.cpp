@@ -43,6 +43,14 @@ void SimDesktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t m
   });
 }
 
+void SimDesktop::postOwnHotkey(WindowHandle owner) {
+  log(SimOwnHotkeyPost{owner});
+  clock_.post(clock_.now(), [this, owner] {
+    Window* window = find(owner);
+    if (window && window->onOwnHotkey) window->onOwnHotkey();
+  });
+}
+
 std::int32_t SimDesktop::messageBox(WindowHandle owner, std::string_view text,
                                     std::string_view caption, std::uint32_t style,
                                     std::uint32_t timeoutMs) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "board/cell_set.h"
 
 namespace pairlink {
 
@@ -17,30 +18,122 @@ struct ClickedPair {
 // What the tool knows of the tile the game has selected, between ticks. A
 // click on the selected tile unselects it, so a pair clicked while the game
 // has another tile selected than the tool believes removes nothing, or the
-// wrong pair.
-struct GameSelection {
+// wrong pair. The click ticks tell it what happened; it tells them what to do
+// next.
+class GameSelection {
+ public:
   enum class State {
-    // Nothing: every pair clicked went out whole.
+    // Nothing: every pair clicked went out whole. The board is the game's.
     nothing,
-    // `pair.first` was clicked and `pair.second` was not: the next click
-    // finishes the pair.
+    // The first tile of `pair()` was clicked in this tick and the second not
+    // yet: the next click finishes the pair.
     firstOfPair,
-    // Anything may be selected, and the tool's board may differ from the
-    // game's: the board is read afresh before each pair until a reading shows
-    // `pair`, the last pair clicked since, gone.
+    // As firstOfPair, but the second click waits for a later tick: the pair,
+    // once finished, is checked by a reading of the board.
+    firstOfPairToCheck,
+    // Anything may be selected, and the board may differ from the game's:
+    // the board is read afresh before each pair.
     unknown,
+    // As unknown, with `pair()` clicked since: a reading that shows both its
+    // tiles gone shows that nothing is selected.
+    unknownPairClicked,
   };
-  State state = State::nothing;
-  std::optional<ClickedPair> pair;
-  // firstOfPair: MouseTurn::pressesTaken() when the first click went out.
-  std::uint32_t pressesTakenAtFirst = 0;
 
-  // Unknown, with the pair clicked since, if any.
-  static GameSelection unknown(std::optional<ClickedPair> pairSince = {}) {
-    return {State::unknown, pairSince, 0};
+  enum class Event {
+    firstClickMade,
+    // The second click may not go out now, and why: the game does not show
+    // there (a press on a window over it does not reach the game); the user
+    // uses the mouse (a press may have gone into the game); a press of the
+    // program's own holds it (and goes in).
+    secondClickHidden,
+    secondClickUserMouse,
+    secondClickOwnPress,
+    pairFinished,
+    // A press of the program's own went in since the first click.
+    ownPressWentIn,
+    // A reading of the board, and whether it showed both tiles of the pair
+    // clicked since gone.
+    readShowsPairGone,
+    readShowsPairNotGone,
+    // F4 read the whole board, whatever it showed.
+    hotkeyReadBoard,
+  };
+
+  struct Transition {
+    State from;
+    Event event;
+    State to;
+  };
+
+  // Every move. An event not listed for a state leaves it as it is: the
+  // ticks never tell it there (a first click with a pair half clicked, a
+  // second click with none), or it changes nothing (F4 while nothing is
+  // selected, a reading while no pair awaits one).
+  // clang-format off
+  static constexpr Transition kTransitions[] = {
+      {State::nothing,            Event::firstClickMade,       State::firstOfPair},
+      {State::unknown,            Event::firstClickMade,       State::firstOfPairToCheck},
+      {State::unknownPairClicked, Event::firstClickMade,       State::firstOfPairToCheck},
+
+      {State::firstOfPair,        Event::secondClickHidden,    State::firstOfPairToCheck},
+      {State::firstOfPair,        Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPair,        Event::secondClickOwnPress,  State::unknown},
+      {State::firstOfPair,        Event::ownPressWentIn,       State::unknown},
+      {State::firstOfPair,        Event::pairFinished,         State::nothing},
+      {State::firstOfPair,        Event::hotkeyReadBoard,      State::unknown},
+
+      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPairToCheck, Event::secondClickOwnPress,  State::unknown},
+      {State::firstOfPairToCheck, Event::ownPressWentIn,       State::unknown},
+      {State::firstOfPairToCheck, Event::pairFinished,         State::unknownPairClicked},
+      {State::firstOfPairToCheck, Event::hotkeyReadBoard,      State::unknown},
+
+      {State::unknownPairClicked, Event::readShowsPairGone,    State::nothing},
+      {State::unknownPairClicked, Event::hotkeyReadBoard,      State::unknown},
+  };
+  // clang-format on
+
+  // The state after `event` in `from`, by the table.
+  static State next(State from, Event event);
+
+  State state() const { return state_; }
+  // The pair half clicked, or clicked since the selection became unknown.
+  std::optional<ClickedPair> pair() const { return pair_; }
+  // firstOfPair and firstOfPairToCheck: MouseTurn's count of presses when
+  // the first click went out.
+  std::uint32_t pressesTakenAtFirst() const { return pressesTakenAtFirst_; }
+
+  // What the click ticks ask.
+  // The second click of a pair is due: nothing else is clicked before it.
+  bool secondClickDue() const {
+    return state_ == State::firstOfPair || state_ == State::firstOfPairToCheck;
+  }
+  // The board is read afresh before a pair is chosen.
+  bool boardInDoubt() const {
+    return state_ == State::unknown || state_ == State::unknownPairClicked;
   }
 
+  // What the click ticks and F4 tell it.
+  void firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken);
+  void secondClickSkipped(Event why);
+  void pairFinished() { apply(Event::pairFinished); }
+  void ownPressWentIn() { apply(Event::ownPressWentIn); }
+  // A reading of the board, in which the cells of `unseen` did not show.
+  void boardRead(const Board& board, const CellSet& unseen);
+  void hotkeyReadBoard() { apply(Event::hotkeyReadBoard); }
+
+  // A selection in a given state, for tests and benchmarks.
+  static GameSelection in(State state, std::optional<ClickedPair> pair = {},
+                          std::uint32_t pressesTakenAtFirst = 0);
+
   friend bool operator==(const GameSelection&, const GameSelection&) = default;
+
+ private:
+  void apply(Event event);
+
+  State state_ = State::nothing;
+  std::optional<ClickedPair> pair_;
+  std::uint32_t pressesTakenAtFirst_ = 0;
 };
 
 }  // namespace pairlink

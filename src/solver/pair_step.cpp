@@ -19,21 +19,17 @@ struct ClickTry {
   bool made() const { return !turnTaken && reach == GameReach::onGame; }
 };
 
-// Clicks at `point` when a click at every point of `mustReach` may go out now
-// and no other press of ours holds the mouse.
+// Clicks at `point` when a click at every point of `mustReach` may go out now,
+// no other press of ours holds the mouse and `mayGo` agrees, given the
+// presses taken before the mouse was had.
+template <typename MayGo>
 ClickTry clickIfItMay(const ClickTarget& target, Point point,
-                      std::initializer_list<Point> mustReach) {
+                      std::initializer_list<Point> mustReach, MayGo mayGo) {
   const MouseTurn::Hold turn = target.mouseTurn.tryTake();
-  if (!turn) return {true};
+  if (!turn || !mayGo(turn.pressesTaken())) return {true};
   const GameReach reach = clickReach(target.desktop, target.gameWindow, mustReach);
   if (reach == GameReach::onGame) clickAtPoint(target.desktop, point.x, point.y);
   return {false, reach};
-}
-
-// The second click of a pair, at its tile where the game window is now.
-ClickTry clickSecond(const ClickTarget& target, CellPos second) {
-  const Point point = clickPointOf(target.gameWindowRect.load(), second);
-  return clickIfItMay(target, point, {point});
 }
 
 PairStepResult skipped(const ClickTry& click) {
@@ -41,31 +37,35 @@ PairStepResult skipped(const ClickTry& click) {
   return PairStepResult::skipped(click.reach);
 }
 
-// After a second click that was not made. One left out while the user used the
-// mouse leaves the selection anybody's guess: the user's press may have gone
-// into the game.
-void keepFirstOfPair(GameSelection& selection, const ClickTry& second) {
-  if (second.reach == GameReach::mouseInUse) selection = GameSelection::unknown();
+GameSelection::Event whySecondSkipped(const ClickTry& second) {
+  if (second.turnTaken) return GameSelection::Event::secondClickOwnPress;
+  // A press the user made meanwhile may have gone into the game.
+  if (second.reach == GameReach::mouseInUse) return GameSelection::Event::secondClickUserMouse;
+  return GameSelection::Event::secondClickHidden;
 }
 
-// The second click of the pair whose first went out, unless a press of ours
-// went in since: then the game may have anything selected. `afterwards` is
-// what the tool knows of the selection once the pair is clicked.
-PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection& selection,
-                          const GameSelection& afterwards) {
-  if (target.mouseTurn.pressesTaken() != selection.pressesTakenAtFirst) {
-    selection = GameSelection::unknown();
+// The second click of the half clicked pair, at its tile where the game window
+// is now, unless a press of ours went in since the first: then the game may
+// have anything selected.
+PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection& selection) {
+  const ClickedPair pair = *selection.pair();
+  const Point point = clickPointOf(target.gameWindowRect.load(), pair.second);
+  bool pressWentIn = false;
+  const ClickTry second = clickIfItMay(target, point, {point}, [&](std::uint32_t pressesTaken) {
+    pressWentIn = pressesTaken != selection.pressesTakenAtFirst();
+    return !pressWentIn;
+  });
+  if (pressWentIn) {
+    selection.ownPressWentIn();
     return PairStepResult::of(PairStepOutcome::selectionLost);
   }
-  const ClickedPair pair = *selection.pair;
-  const ClickTry second = clickSecond(target, pair.second);
   if (!second.made()) {
-    keepFirstOfPair(selection, second);
+    selection.secondClickSkipped(whySecondSkipped(second));
     return skipped(second);
   }
   board.clear(pair.first);
   board.clear(pair.second);
-  selection = afterwards;
+  selection.pairFinished();
   return PairStepResult::clicked(pair);
 }
 
@@ -74,19 +74,18 @@ PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection
 // second tile cannot be clicked now is not begun.
 PairStepResult clickPair(Board& board, const ClickTarget& target, GameSelection& selection,
                          const ClickedPair& pair) {
-  const std::uint32_t pressesTaken = target.mouseTurn.pressesTaken();
   const Rect rect = target.gameWindowRect.load();
   const Point firstPoint = clickPointOf(rect, pair.first);
-  const ClickTry first =
-      clickIfItMay(target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)});
+  std::uint32_t pressesTaken = 0;
+  const ClickTry first = clickIfItMay(
+      target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)}, [&](std::uint32_t taken) {
+        pressesTaken = taken;
+        return true;
+      });
   if (!first.made()) return skipped(first);
-  // A pair clicked while the selection is unknown is trusted no more than it.
-  const GameSelection afterwards = selection.state == GameSelection::State::unknown
-                                       ? GameSelection::unknown(pair)
-                                       : GameSelection{};
-  selection = {GameSelection::State::firstOfPair, pair, pressesTaken};
+  selection.firstClickMade(pair, pressesTaken);
   sleepMs(target.desktop, kClickGapMs);
-  return finishPair(board, target, selection, afterwards);
+  return finishPair(board, target, selection);
 }
 
 std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& desktop) {
@@ -102,6 +101,17 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
   return std::nullopt;
 }
 
+// The board as far as it shows: each unseen cell a tile of a kind of its own,
+// so that no pair takes it and no path crosses it.
+Board boardAsSeen(const Board& board, const CellSet& unseen) {
+  Board seen;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    seen.setType(index, unseen.contains(cell) ? -index : board.type(cell));
+  }
+  return seen;
+}
+
 }  // namespace
 
 // The centre of a tile in the game window, offset from its outer corner. The
@@ -110,13 +120,22 @@ Point clickPointOf(const Rect& gameWindow, CellPos cell) {
   return {gameWindow.left + 31 * cell.column - 2, gameWindow.top + 34 * cell.row + 163};
 }
 
-GameReach boardReach(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect) {
+UnseenCells unseenCells(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect) {
   std::array<Point, Board::kCellCount> points;
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     points[static_cast<std::size_t>(index - 1)] =
         clickPointOf(gameWindowRect, Board::positionOf(index));
   }
-  return gameReachAt(desktop, gameWindow, points);
+  std::array<GameReach, Board::kCellCount> reaches;
+  gameReachOfEach(desktop, gameWindow, points, reaches);
+  UnseenCells unseen;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const GameReach reach = reaches[static_cast<std::size_t>(index - 1)];
+    if (reach == GameReach::onGame) continue;
+    unseen.cells.add(Board::positionOf(index));
+    if (unseen.why == GameReach::onGame || reach == GameReach::offScreen) unseen.why = reach;
+  }
+  return unseen;
 }
 
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type) {
@@ -131,14 +150,19 @@ std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType 
 }
 
 PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
-                        GameSelection& selection, std::atomic<std::int32_t>& stallCount) {
-  if (selection.state == GameSelection::State::firstOfPair) {
-    // Whatever the user did meanwhile that no tick saw shows in the next
-    // reading of the board.
-    return finishPair(board, target, selection, GameSelection::unknown(selection.pair));
-  }
-  if (const std::optional<ClickedPair> pair = firstConnectablePair(board, target.desktop)) {
+                        GameSelection& selection, std::atomic<std::int32_t>& stallCount,
+                        const UnseenCells& unseen) {
+  if (selection.secondClickDue()) return finishPair(board, target, selection);
+  if (unseen.cells.empty()) {
+    if (const std::optional<ClickedPair> pair = firstConnectablePair(board, target.desktop)) {
+      return clickPair(board, target, selection, *pair);
+    }
+  } else if (const std::optional<ClickedPair> pair =
+                 firstConnectablePair(boardAsSeen(board, unseen.cells), target.desktop)) {
     return clickPair(board, target, selection, *pair);
+  } else if (firstConnectablePair(board, target.desktop)) {
+    // Only pairs that need a cell that does not show are left: no stall.
+    return PairStepResult::skipped(unseen.why);
   }
   if (panel.stopWhenClearedChecked()) {
     panel.setClickTimerPeriod(0);

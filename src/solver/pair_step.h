@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/cell_set.h"
 #include "input/game_reach.h"
 #include "input/mouse_turn.h"
 #include "platform/desktop.h"
@@ -54,8 +55,16 @@ struct ClickTarget {
   MouseTurn& mouseTurn;
 };
 
-// One tick of the click timer. With the game's selection nothing (or
-// unknown), removes the first connectable pair in scan order from the board
+// The cells whose click points do not show the game now, and why the first
+// of them does not (offScreen before covered); onGame when every one shows.
+struct UnseenCells {
+  CellSet cells;
+  GameReach why = GameReach::onGame;
+  friend bool operator==(const UnseenCells&, const UnseenCells&) = default;
+};
+
+// One tick of the click timer. With the game's selection nothing (or in
+// doubt), removes the first connectable pair in scan order from the board
 // and clicks its two tiles in the game window. The first cell is the earliest
 // that has a connectable partner, and its partner the earliest such. Each
 // click goes out only when it may (clickReach, and the mouse is the window
@@ -63,20 +72,22 @@ struct ClickTarget {
 // is skipped is not begun. One whose second click is skipped stays on the
 // board and is finished by a later tick with the second click alone, unless
 // the user was seen pressing a button or a press of the program's own went in
-// meanwhile: then the selection is unknown. A pair finished so leaves the
-// selection unknown too, until a fresh reading of the board shows it gone.
-// With no pair left it stops clicking when the panel asks for that, and
-// otherwise signals a stall: title "1" and one more in `stallCount`.
+// meanwhile: `selection` says what follows. No pair is taken whose tiles or
+// path cross a cell of `unseen`, which the last reading could not see; when
+// only such pairs are left the tick is skipped for `unseen.why`. With no pair
+// left it stops clicking when the panel asks for that, and otherwise signals
+// a stall: title "1" and one more in `stallCount`.
 PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
-                        GameSelection& selection, std::atomic<std::int32_t>& stallCount);
+                        GameSelection& selection, std::atomic<std::int32_t>& stallCount,
+                        const UnseenCells& unseen = {});
 
 // The screen point where a cell's tile is clicked, from the game window's
 // outer rectangle.
 Point clickPointOf(const Rect& gameWindow, CellPos cell);
 
-// gameReachAt of every cell's click point: whether a picture of the window
-// now shows the whole board.
-GameReach boardReach(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect);
+// Which cells' click points do not show the game now: what a picture of the
+// window cannot be trusted to show.
+UnseenCells unseenCells(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect);
 
 // Every cell after `first` in scan order that holds `type`, in scan order.
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type);

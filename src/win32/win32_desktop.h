@@ -48,6 +48,7 @@ class Win32Desktop : public Desktop {
   bool registerHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                       std::uint32_t virtualKey) override;
   bool unregisterHotkey(WindowHandle owner, std::int32_t id) override;
+  void postOwnHotkey(WindowHandle owner) override;
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
                   std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,

@@ -7,15 +7,13 @@
 
 #include "platform/fatal_error.h"
 #include "win32/message_pump.h"
+#include "win32/own_messages.h"
 #include "win32/panel_controls.h"
 #include "win32/panel_text_fit.h"
 
 namespace pairlink {
 
 namespace {
-
-// Carries a pointer to the access that the window's thread is to run.
-constexpr UINT kAccessMessage = WM_APP + 1;
 
 // The icon resource in pairlink.rc; a program without one gets the default.
 constexpr const char* kIconName = "PAIRLINK";
@@ -216,6 +214,9 @@ LRESULT Win32Panel::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_HOTKEY:
       events_->onHotkey(static_cast<std::int32_t>(wParam), 0);
+      return 0;
+    case kOwnHotkeyMessage:
+      events_->onOwnHotkey();
       return 0;
     case WM_TIMER:
       if (const std::optional<PanelTimer> timer = timerOf(wParam)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "win32/own_messages.h"
 #include "win32/scoped_win.h"
 #include "win32/win32_desktop.h"
 
@@ -68,6 +69,10 @@ bool Win32Desktop::registerHotkey(WindowHandle owner, std::int32_t id, std::uint
 
 bool Win32Desktop::unregisterHotkey(WindowHandle owner, std::int32_t id) {
   return UnregisterHotKey(toHwnd(owner), id) != FALSE;
+}
+
+void Win32Desktop::postOwnHotkey(WindowHandle owner) {
+  PostMessageA(toHwnd(owner), kOwnHotkeyMessage, 0, 0);
 }
 
 void Win32Desktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,

@@ -70,6 +70,40 @@ TEST_F(Supervisor, PressesReadyPlaysReshufflesAStallFinishesAndStopEndsIt) {
   EXPECT_TRUE(panel->enabled(Control::captureButton));
 }
 
+// Another process holds F4 (a second RegisterHotKey(F4) fails with 1409): the
+// user's key does nothing for the tool, but unattended play presses ready,
+// clicks, reshuffles and restarts clicking all the same.
+TEST_F(Supervisor, WithF4HeldByAnotherProcessItPlaysTheRoundUnattended) {
+  constexpr int kTheirs = 1;
+  ASSERT_TRUE(RegisterHotKey(nullptr, kTheirs, 0, VK_F4));
+  start({"--board", boardFile(kStallingBoard), "--seed", "1", "--pause", "600000"});
+  ASSERT_TRUE(waitUntil([&] { return panel->statusText(1) == texts::kStatusHotkeyTaken; }, 5000))
+      << "status bar '" << panel->statusText(1) << "'";
+  panel->typeMilliseconds("200");
+  const std::size_t mark = logMark();
+  panel->click(Control::autoRunButton);
+  ASSERT_TRUE(
+      sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
+  ASSERT_TRUE(waitForTitle(kNoRound, 5000)) << "title '" << panel->title() << "'";
+
+  const Play play = playSince(mark);
+  EXPECT_EQ(play.reshuffles, 1);
+  EXPECT_EQ(play.removals,
+            (std::vector<std::string>{"5,5 6,5", "7,5 8,5", "11,8 12,8", "1,1 2,1", "1,2 2,2"}));
+  EXPECT_EQ(play.presses.size(), 2 + 2 * play.removals.size());
+  // The reshuffle's F4 ended clicking and the keep-alive's started it again.
+  EXPECT_TRUE(inOrder(titles->titles(), {kReady, kStarted, kStalled, kEnded, kStarted, kNoRound}))
+      << joined(titles->titles());
+  // No F4 of the tool's reached the holder.
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE));
+  panel->click(Control::autoRunButton);
+  EXPECT_TRUE(
+      waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStart; }, 3000));
+  EXPECT_EQ(panel->close(), 0u);
+  UnregisterHotKey(nullptr, kTheirs);
+}
+
 TEST_F(Supervisor, WithStopWhenClearedItEndsAfterTheRound) {
   start({"--board", boardFile("\n\n....ccdd\n\n..........ee\n"), "--pause", "600000"});
   panel->setChecked(Control::stopWhenClearedCheck, true);

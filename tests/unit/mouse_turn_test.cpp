@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -85,6 +86,40 @@ TEST(MouseTurn, TakeWaitsForTheLivingHoldAndHoldsTheMouseUntilItsOwnHoldEnds) {
                                       "first press has the mouse", "second press asks",
                                       "first press lets go", "second press has the mouse"}));
   EXPECT_TRUE(turn.tryTake());
+}
+
+// A hold counts every press of ours that had the mouse before it, read once it
+// is had, and no press can begin while it lasts.
+TEST(MouseTurn, AHoldCountsThePressesThatHadTheMouseBeforeIt) {
+  MouseTurn turn;
+  std::atomic<bool> pressHeld{false};
+  std::atomic<bool> letGo{false};
+  std::thread press([&] {
+    const MouseTurn::Hold hold = turn.take();
+    EXPECT_EQ(hold.pressesTaken(), 1u);
+    pressHeld = true;
+    while (!letGo) std::this_thread::yield();
+  });
+  while (!pressHeld) std::this_thread::yield();
+  EXPECT_FALSE(turn.tryTake());
+  letGo = true;
+  press.join();
+
+  std::optional<MouseTurn::Hold> click;
+  while (!click || !*click) click.emplace(turn.tryTake());
+  EXPECT_EQ(click->pressesTaken(), 1u);
+  std::atomic<bool> secondHad{false};
+  std::thread second([&] {
+    const MouseTurn::Hold hold = turn.take();
+    EXPECT_EQ(hold.pressesTaken(), 2u);
+    secondHad = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(secondHad);
+  EXPECT_EQ(turn.pressesTaken(), 1u);
+  click.reset();
+  second.join();
+  EXPECT_EQ(turn.pressesTaken(), 2u);
 }
 
 }  // namespace

@@ -448,7 +448,7 @@ TEST(PairStep, FinishesAPairWhoseSecondClickWasBlockedWithTheSecondClickAlone) {
     EXPECT_EQ(tick.desktop.events(), firstOfPairClicks(first, second));
     EXPECT_EQ(board.type({1, 1}), 'A');
     EXPECT_EQ(board.type({3, 1}), 'A');
-    EXPECT_EQ(tick.selection.state, GameSelection::State::firstOfPair);
+    EXPECT_EQ(tick.selection.state(), GameSelection::State::firstOfPairToCheck);
 
     // While it lasts, nothing more is clicked.
     tick.desktop.clearEvents();
@@ -463,7 +463,7 @@ TEST(PairStep, FinishesAPairWhoseSecondClickWasBlockedWithTheSecondClickAlone) {
     EXPECT_TRUE(board.isEmpty({1, 1}) && board.isEmpty({3, 1}));
     EXPECT_EQ(board.type({1, 2}), 'B');
     // A press of the user's that no tick saw shows in the next reading.
-    EXPECT_EQ(tick.selection, GameSelection::unknown(pair));
+    EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknownPairClicked, pair));
   }
 }
 
@@ -485,7 +485,7 @@ TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown
        PairStepResult::of(PairStepOutcome::selectionLost)},
       {"a press of the program's own still holds the mouse",
        [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); },
-       PairStepResult::of(PairStepOutcome::selectionLost)},
+       PairStepResult::of(PairStepOutcome::mouseTurnTaken)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -497,7 +497,7 @@ TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown
     EXPECT_EQ(board.type({1, 1}), 'A');
     EXPECT_EQ(board.type({3, 1}), 'A');
 
-    EXPECT_EQ(tick.selection, GameSelection::unknown());
+    EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknown));
 
     // Once the mouse is free the pair step clicks whole pairs again, each
     // one awaiting a reading of the board that shows it gone.
@@ -507,7 +507,8 @@ TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown
     const SimTime at = tick.desktop.clock().now();
     EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
     EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
-    EXPECT_EQ(tick.selection, GameSelection::unknown(ClickedPair{{1, 1}, {3, 1}}));
+    EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknownPairClicked,
+                                                ClickedPair{{1, 1}, {3, 1}}));
   }
 }
 

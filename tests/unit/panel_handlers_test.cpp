@@ -32,8 +32,7 @@ Events f4(SimTime at) {
 // The program's own F4: the hotkey's notification posted to the panel, and the
 // 50 ms wait after it.
 Events ownF4(PanelRig& rig, SimTime at) {
-  return {{at, SimHotkeyPost{rig.widgets.window(), rig.state.hotkeyId, 0, kVirtualKeyF4}},
-          {at, SimTimerStart{-500000}}};
+  return {{at, SimOwnHotkeyPost{rig.widgets.window()}}, {at, SimTimerStart{-500000}}};
 }
 
 // The pair step's clicks on two cells of the game window at `rect`.
@@ -204,20 +203,23 @@ TEST(Hotkey, WithTheGameMinimizedNeitherCapturesNorStartsClicking) {
   EXPECT_EQ(rig.state.board.type({1, 1}), 1);
 }
 
-TEST(Watchdog, KeepAlivePostsOurOwnHotkeyAndNoKeyEvent) {
+TEST(Watchdog, KeepAlivePostsOurOwnHotkeyAndNoKeyEventWhetherOrNotF4IsOurs) {
   for (const bool registered : {true, false}) {
     SCOPED_TRACE(registered);
     PanelRig rig;
     rig.showBoard("AA");
-    if (!registered) rig.state.hotkeyId = 0;
+    if (!registered) {
+      // Another program holds F4: the user's key does nothing here.
+      rig.takeF4Elsewhere();
+      rig.pressF4();
+      EXPECT_EQ(rig.panel.title(), "");
+    }
     rig.panel.setTitle(texts::kTitleClickingEnded);
+    rig.desktop.clearEvents();
     rig.runUntil(simMs(650));
-    // Registered, the posted F4 starts clicking at the watchdog's tick; not
-    // registered, nothing at all is sent, only the wait is kept.
-    const Events waitOnly = {{simMs(600), SimTimerStart{-500000}}};
-    EXPECT_EQ(rig.desktop.events(), registered ? ownF4(rig, simMs(600)) : waitOnly);
-    EXPECT_EQ(rig.panel.title(),
-              registered ? texts::kTitleClickingStarted : texts::kTitleClickingEnded);
+    // The posted F4 starts clicking at the watchdog's tick.
+    EXPECT_EQ(rig.desktop.events(), ownF4(rig, simMs(600)));
+    EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
   }
 }
 

@@ -28,6 +28,12 @@ void PanelRig::runUntil(SimTime time) { desktop.runMessages(time); }
 
 void PanelRig::pressF4() { pressKey(desktop, 0, kVirtualKeyF4); }
 
+void PanelRig::takeF4Elsewhere() {
+  desktop.unregisterHotkey(widgets.window(), state.hotkeyId);
+  desktop.holdHotkeyElsewhere(kVirtualKeyF4);
+  state.hotkeyId = 0;
+}
+
 Point cellClickPoint(const Rect& rect, CellPos cell) {
   return {rect.left + 31 * cell.column - 2, rect.top + 34 * cell.row + 163};
 }

@@ -33,6 +33,8 @@ struct PanelRig {
   void runFor(SimTime duration) { runUntil(desktop.clock().now() + duration); }
   // The user presses F4: a key-down injected into the input stream.
   void pressF4();
+  // Another program held F4 when start-up tried to register it.
+  void takeF4Elsewhere();
 };
 
 // The screen point where the pair step clicks a cell of a window at `rect`.

@@ -188,6 +188,18 @@ TEST(Report, CountsWhereTheClickPointOfEveryTileLands) {
         "tile click points / 图块点击点: 208 on the game, 1 on process 77 / "
         "208 个在游戏上，1 个在进程 77 的窗口上"},
        {"capture / 截图: 700 x 640", kCaptureCovered}},
+      // A game window too small for the board: the points past its right
+      // and bottom edges lie on the desktop, on no window.
+      {"the game window smaller than the board",
+       {150, 30, 450, 330},
+       std::nullopt,
+       {"click point (1,1) / 点击点 (1,1): 179,227 on the game / 在游戏上",
+        "click point (19,1) / 点击点 (19,1): 737,227 on no window / 不在任何窗口上",
+        "click point (1,11) / 点击点 (1,11): 179,567 on no window / 不在任何窗口上",
+        "click point (19,11) / 点击点 (19,11): 737,567 on no window / 不在任何窗口上",
+        "tile click points / 图块点击点: 36 on the game, 173 on no window / "
+        "36 个在游戏上，173 个不在任何窗口上"},
+       {"capture / 截图: 300 x 300", kCaptureCovered}},
       // Column 19's points lie at x 1287, past the screen's 1280.
       {"the last column past the screen's right edge",
        {700, 30, 1400, 670},

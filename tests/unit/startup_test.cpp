@@ -106,11 +106,9 @@ TEST(RunProgram, SupervisorStartedDuringTheNoticePressesF4OnceItIsRegistered) {
 
   std::vector<SimEvent> hotkeys;
   for (const SimEvent& event : desktop.events()) {
-    if (std::holds_alternative<SimHotkeyPost>(event.action)) hotkeys.push_back(event);
+    if (std::holds_alternative<SimOwnHotkeyPost>(event.action)) hotkeys.push_back(event);
   }
-  EXPECT_EQ(hotkeys, (std::vector<SimEvent>{
-                         {simMs(2220), SimHotkeyPost{widgets.window(), HotkeyRegistrar::kFirstId, 0,
-                                                     kVirtualKeyF4}}}));
+  EXPECT_EQ(hotkeys, (std::vector<SimEvent>{{simMs(2220), SimOwnHotkeyPost{widgets.window()}}}));
   EXPECT_EQ(widgets.titles(), (Titles{{simMs(2240), std::string(texts::kTitleClickingStarted)}}));
 }
 

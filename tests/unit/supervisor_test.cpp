@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,16 +64,14 @@ struct SupervisorRig : PanelRig {
     return titles;
   }
   // The program's own F4: the hotkey's notification posted to the panel.
-  SimEvent f4At(SimTime at) {
-    return {at, SimHotkeyPost{widgets.window(), state.hotkeyId, 0, kVirtualKeyF4}};
-  }
+  SimEvent f4At(SimTime at) { return {at, SimOwnHotkeyPost{widgets.window()}}; }
   // The injected key-downs, the posted hotkeys and the button events, without
   // the cursor moves and waits.
   Events keysAndButtons() const {
     Events events;
     for (const SimEvent& event : desktop.events()) {
       if (std::holds_alternative<KeyboardInput>(event.action) ||
-          std::holds_alternative<SimHotkeyPost>(event.action) ||
+          std::holds_alternative<SimOwnHotkeyPost>(event.action) ||
           std::holds_alternative<SimMouseEvent>(event.action)) {
         events.push_back(event);
       }
@@ -297,42 +296,47 @@ struct StalledRound : SupervisorRig {
   std::vector<std::int32_t> stallsAtReshuffleWait;
 };
 
-TEST(Supervisor, ReshufflesAStalledRoundAndFinishesIt) {
-  StalledRound rig;
-  // The reshuffled board has a pair; the round is over at 11 s.
-  rig.at(simMs(9000), [&] { rig.showRound("AA"); });
-  rig.at(simMs(11000), [&] { rig.showNoRound(); });
-  rig.runUntil(simMs(11300));
+TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
+  for (const bool f4Taken : {false, true}) {
+    SCOPED_TRACE(f4Taken);
+    StalledRound rig;
+    // Its own F4 is no key: another program holding F4 changes nothing here.
+    if (f4Taken) rig.takeF4Elsewhere();
+    // The reshuffled board has a pair; the round is over at 11 s.
+    rig.at(simMs(9000), [&] { rig.showRound("AA"); });
+    rig.at(simMs(11000), [&] { rig.showNoRound(); });
+    rig.runUntil(simMs(11300));
 
-  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
-  constexpr SimTime kClicked = kDecided + simMs(2000);
-  constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
-  EXPECT_EQ(rig.titlesBesidesStalls(),
-            (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
-                    {kDecided, str(texts::kTitleAwaitingReshuffle)},
-                    {kDecided, str(texts::kTitleReshuffleWait)},
-                    {kThree, str(texts::kTitleReshuffleClicked)},
-                    // The F4 after the reshuffle stops the clicking still on;
-                    // the watchdog's next tick starts it on the new board.
-                    {kThree + simMs(20), str(texts::kTitleClickingEnded)},
-                    {simMs(9620), str(texts::kTitleClickingStarted)},
-                    {simMs(11250), str(texts::kTitleNoRound)}}));
-  EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
-  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
-  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
-  EXPECT_EQ(rig.keysAndButtons(),
-            (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
-                    buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
-                    rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
-                    buttonAt(simMs(10620), kMouseLeftUp, first),
-                    buttonAt(simMs(10630), kMouseLeftDown, second),
-                    buttonAt(simMs(10630), kMouseLeftUp, second)}));
-  const Point reshufflePoint{kClientOrigin.x + 652, kClientOrigin.y + 199};
-  EXPECT_NE(
-      std::ranges::find(rig.desktop.events(), SimEvent{kClicked, SimCursorMove{reshufflePoint}}),
-      rig.desktop.events().end());
-  rig.clickAutoRun();
-  rig.runUntil(simMs(12000));
+    constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
+    constexpr SimTime kClicked = kDecided + simMs(2000);
+    constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
+    EXPECT_EQ(rig.titlesBesidesStalls(),
+              (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+                      {kDecided, str(texts::kTitleAwaitingReshuffle)},
+                      {kDecided, str(texts::kTitleReshuffleWait)},
+                      {kThree, str(texts::kTitleReshuffleClicked)},
+                      // The F4 after the reshuffle stops the clicking still on;
+                      // the watchdog's next tick starts it on the new board.
+                      {kThree + simMs(20), str(texts::kTitleClickingEnded)},
+                      {simMs(9620), str(texts::kTitleClickingStarted)},
+                      {simMs(11250), str(texts::kTitleNoRound)}}));
+    EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
+    const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+    const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+    EXPECT_EQ(rig.keysAndButtons(),
+              (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
+                      buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
+                      rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
+                      buttonAt(simMs(10620), kMouseLeftUp, first),
+                      buttonAt(simMs(10630), kMouseLeftDown, second),
+                      buttonAt(simMs(10630), kMouseLeftUp, second)}));
+    const Point reshufflePoint{kClientOrigin.x + 652, kClientOrigin.y + 199};
+    EXPECT_NE(
+        std::ranges::find(rig.desktop.events(), SimEvent{kClicked, SimCursorMove{reshufflePoint}}),
+        rig.desktop.events().end());
+    rig.clickAutoRun();
+    rig.runUntil(simMs(12000));
+  }
 }
 
 TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
@@ -537,11 +541,15 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     StalledRound rig;
     std::function<void()> show;
     rig.at(simMs(3000), [&] { show = c.hide(rig); });
-    rig.runUntil(simMs(5000));
-
     // Decided at 2170 ms, skipped at 4170 ms: nothing clicked, no "3", no F4,
     // and the next stall decides again.
     constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
+    // Said at the skip itself, not a pass later.
+    std::string statusAtSkip;
+    rig.at(kSkipped + simMs(1), [&] { statusAtSkip = rig.widgets.statusText(); });
+    rig.runUntil(simMs(5000));
+    EXPECT_TRUE(statusAtSkip.starts_with(c.warning)) << statusAtSkip;
+
     EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(simMs(40))});
     const Titles skipped = rig.titlesBesidesStalls();
     ASSERT_GE(skipped.size(), 4u);
@@ -577,6 +585,159 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
   }
 }
 
+// A window over the reshuffle point, right of the board, covers no tile.
+WindowHandle coverTheReshufflePoint(SupervisorRig& rig) {
+  const Point point{kClientOrigin.x + Supervisor::kReshufflePoint.x,
+                    kClientOrigin.y + Supervisor::kReshufflePoint.y};
+  const WindowHandle chat =
+      rig.desktop.openWindow("chat", {point.x - 5, point.y - 5, point.x + 5, point.y + 5});
+  rig.desktop.window(chat).processId = 77;
+  return chat;
+}
+
+// Whether the status bar's tooltip names a covered game (the board's own hint
+// may stand beside it).
+bool saysCovered(const SupervisorRig& rig) {
+  return rig.widgets.statusTip().find(texts::kTipGameCovered) != std::string::npos;
+}
+
+// When, every 10 ms from `from` to `to`, the status bar said the game was
+// covered.
+std::vector<SimTime> timesCovered(SupervisorRig& rig, SimTime from, SimTime to) {
+  auto covered = std::make_shared<std::vector<SimTime>>();
+  for (SimTime at = from; at < to; at += simMs(10)) {
+    rig.at(at, [&rig, covered, at] {
+      if (saysCovered(rig)) covered->push_back(at);
+    });
+  }
+  rig.runUntil(to);
+  return *covered;
+}
+
+// The next stall after the skip comes while the supervisor waits to try
+// again: it looks at the round's end once that try (skipped too) is over.
+TEST(Supervisor, ASkippedReshufflesWarningEndsWithItsRoundAndStaysAwayInTheNext) {
+  StalledRound rig;
+  // The window stays over the point for good.
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4500));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.at(simMs(5000), [&] { rig.showNoRound(); });
+  rig.runUntil(simMs(7500));
+  ASSERT_EQ(rig.panel.title(), texts::kTitleNoRound);
+  rig.at(simMs(8000), [&] { rig.showRound("AA\nBB"); });
+  // After the round, and through the next one while its pairs are clicked.
+  EXPECT_EQ(timesCovered(rig, simMs(7500), simMs(11000)), std::vector<SimTime>{});
+  const Point b = testing::cellClickPoint(PanelRig::kGameRect, {1, 2});
+  const Events events = rig.keysAndButtons();
+  EXPECT_TRUE(std::ranges::any_of(events, [&](const SimEvent& event) {
+    return event.time > simMs(8000) &&
+           event.action == SimAction{SimMouseEvent{kMouseLeftDown, b.x, b.y}};
+  })) << ::testing::PrintToString(events);
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(12000));
+}
+
+TEST(Supervisor, ASkippedReshufflesWarningEndsWhenItEndsAfterAClearedRound) {
+  StalledRound rig;
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4500));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  rig.at(simMs(5000), [&] { rig.showNoRound(); });
+  rig.runUntil(simMs(7000));
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
+  EXPECT_FALSE(saysCovered(rig));
+}
+
+// At one pair a 5 s, the next stall is 10 s away: meanwhile the supervisor
+// looks again on every turn of its round, and the warning goes once the point
+// shows or no reshuffle is wanted (clicking stopped, 防止断链 unchecked).
+TEST(Supervisor, ASkippedReshufflesWarningIsCheckedAgainUntilItsCauseHasGone) {
+  struct Case {
+    const char* name;
+    std::function<void(SupervisorRig&, WindowHandle)> end;
+  };
+  const Case cases[] = {
+      {"the window goes", [](SupervisorRig& r, WindowHandle chat) { r.desktop.closeWindow(chat); }},
+      {"clicking is stopped",
+       [](SupervisorRig& r, WindowHandle) {
+         r.widgets.setChecked(Control::keepAliveCheck, false);
+         r.pressF4();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showRound("AB");
+    rig.widgets.clearMilliseconds();
+    rig.widgets.type("5000");
+    rig.clickAutoRun();
+    WindowHandle chat = 0;
+    rig.at(simMs(3000), [&] { chat = coverTheReshufflePoint(rig); });
+    rig.runUntil(simMs(12500));
+    ASSERT_TRUE(saysCovered(rig));
+    c.end(rig, chat);
+    rig.runUntil(simMs(13500));
+    EXPECT_FALSE(saysCovered(rig));
+    rig.clickAutoRun();
+    rig.showNoRound();
+    rig.runUntil(simMs(14500));
+  }
+}
+
+// A reshuffle decided goes ahead; its warning ends when clicking finds a pair
+// again, here on a board F4 read anew during the wait.
+TEST(Supervisor, ASkippedReshufflesWarningEndsWhenAPairIsClicked) {
+  StalledRound rig;
+  rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
+  rig.runUntil(simMs(4300));
+  ASSERT_TRUE(saysCovered(rig));
+  rig.showRound("AA");
+  rig.pressF4();
+  rig.pressF4();
+  ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+  const SimTime restarted = rig.desktop.clock().now();
+  rig.runUntil(restarted + simMs(1050));
+  EXPECT_FALSE(saysCovered(rig));
+  // The pair clicked is the A pair.
+  const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
+  const SimEvent last = rig.keysAndButtons().back();
+  EXPECT_GT(last.time, restarted);
+  EXPECT_EQ(last.action, (SimAction{SimMouseEvent{kMouseLeftUp, second.x, second.y}}));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(9000));
+}
+
+TEST(Supervisor, StoppingClickingBetweenRoundsLeavesTheReadyPresssWarningUp) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showReadyScreen();
+  rig.pressF4();
+  ASSERT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+  rig.desktop.holdMouseButton(kMouseLeftDown, true);
+  rig.clickAutoRun();
+  // Each pass finds the ready button and may not press it; with no round
+  // under way it stops clicking.
+  std::vector<SimTime> notSaid;
+  for (SimTime at = simMs(100); at < simMs(1500); at += simMs(10)) {
+    rig.at(at, [&rig, &notSaid, at] {
+      if (rig.widgets.statusTip().find(texts::kTipMouseButtonHeld) == std::string::npos) {
+        notSaid.push_back(at);
+      }
+    });
+  }
+  rig.runUntil(simMs(1500));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(notSaid, std::vector<SimTime>{});
+  rig.desktop.holdMouseButton(kMouseLeftDown, false);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(2500));
+}
+
 TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
   struct Case {
     const char* name;
@@ -610,18 +771,31 @@ TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
   }
 }
 
-TEST(Supervisor, WithoutItsHotkeyARoundStartsNoClickingAndSendsNoKey) {
+TEST(Supervisor, WithF4TakenByAnotherProgramItPressesReadyAndPlaysTheRound) {
   SupervisorRig rig;
-  rig.state.hotkeyId = 0;
+  rig.takeF4Elsewhere();
   rig.startGame();
-  rig.showRound("AA");
-  rig.clickAutoRun();
-  rig.runUntil(simMs(1000));
+  rig.showReadyScreen();
+  rig.at(simMs(500), [&] { rig.showRound("AA"); });
   rig.clickAutoRun();
   rig.runUntil(simMs(2000));
-  EXPECT_EQ(rig.keysAndButtons(), Events{});
-  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
-  EXPECT_TRUE(rig.widgets.titles().empty());
+
+  // The ready button pressed on both passes that show it, then, the round
+  // under way, its own F4 and the pair.
+  const Events events = rig.keysAndButtons();
+  ASSERT_EQ(events.size(), 9u) << ::testing::PrintToString(events);
+  EXPECT_EQ(events[0], buttonAt(simMs(20), kMouseLeftDown));
+  EXPECT_EQ(events[4].action, rig.f4At(0).action);
+  const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
+  EXPECT_EQ(events[5].action, (SimAction{SimMouseEvent{kMouseLeftDown, first.x, first.y}}));
+  const Titles titles = rig.titlesBesidesStalls();
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.front().title, texts::kTitleReadyPressed);
+  EXPECT_EQ(titles.back(),
+            (SimPanel::TitleChange{events[4].time + simMs(20), str(texts::kTitleClickingStarted)}));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(3000));
 }
 
 // A desktop on which a second close arrives while the first one waits for the

@@ -86,8 +86,8 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kStatusOthersBefore, u8" +"},
       {texts::kTipContact, u8"问题与建议见使用说明 guide.zh-CN.txt，它和本工具在同一个压缩包里"},
       {texts::kTipHotkeyTaken,
-       u8"F4 热键被别的程序占用：F4 和无人值守都不起作用，关掉那个程序，点 × "
-       u8"关掉本面板，再启动本工具"},
+       u8"F4 热键被别的程序占用：只有按 F4 键不起作用，无人值守和防止断链照常工作；"
+       u8"要用 F4 键，关掉那个程序，点 × 关掉本面板，再启动本工具"},
       {texts::kTipGameElevated,
        u8"游戏以管理员身份运行：Windows 会丢掉本工具的点击，先点 × "
        u8"关掉本面板，再以管理员身份运行本工具"},

@@ -96,6 +96,7 @@ class WindowThreadWidgets : public PanelWidgets, public PanelEvents {
   void setStatusTip(std::string_view) override {}
 
   void onHotkey(std::int32_t, std::int32_t) override {}
+  void onOwnHotkey() override {}
   void onTimer(PanelTimer) override {}
   void onSliderMoved() override {}
   void onMillisecondsChanged() override {}
@@ -273,9 +274,8 @@ class RegisteringDesktop : public RealThreadsDesktop {
     }
     return SimDesktop::captureWindowBmp(window);
   }
-  void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
-                  std::uint32_t virtualKey) override {
-    SimDesktop::postHotkey(owner, id, modifiers, virtualKey);
+  void postOwnHotkey(WindowHandle owner) override {
+    SimDesktop::postOwnHotkey(owner);
     posted = true;
   }
 
@@ -313,9 +313,7 @@ TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegisters
   shutDown.wait(false);
   widgets.stop();
   // This desktop's clock stands still.
-  EXPECT_EQ(desktop.events(),
-            (std::vector<SimEvent>{{0, SimHotkeyPost{widgets.window(), HotkeyRegistrar::kFirstId, 0,
-                                                     kVirtualKeyF4}}}));
+  EXPECT_EQ(desktop.events(), (std::vector<SimEvent>{{0, SimOwnHotkeyPost{widgets.window()}}}));
 }
 
 // Whether this thread is the window's, running the click ticks.

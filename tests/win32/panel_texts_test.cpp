@@ -26,6 +26,7 @@ using testing::utf8Of;
 class NoEvents : public PanelEvents {
  public:
   void onHotkey(std::int32_t, std::int32_t) override {}
+  void onOwnHotkey() override {}
   void onTimer(PanelTimer) override {}
   void onSliderMoved() override {}
   void onMillisecondsChanged() override {}

@@ -48,6 +48,7 @@ class RecordingEvents : public PanelEvents {
     events.push_back({"hotkey", id});
     EXPECT_EQ(extra, 0);
   }
+  void onOwnHotkey() override { events.push_back({"ownHotkey"}); }
   void onTimer(PanelTimer timer) override { events.push_back({"timer", static_cast<int>(timer)}); }
   void onSliderMoved() override { events.push_back({"sliderMoved"}); }
   void onMillisecondsChanged() override { events.push_back({"millisecondsChanged"}); }
@@ -151,6 +152,8 @@ TEST_F(Win32PanelTest, TheUsersActionsRaiseTheirEvents) {
   EXPECT_TRUE(panel.isChecked(Control::stopWhenClearedCheck));
   EXPECT_FALSE(panel.isChecked(Control::keepAliveCheck));
   PostMessageA(panelWindow(panel), WM_HOTKEY, 33001, MAKELPARAM(0, VK_F4));
+  // The program's own F4 is a message of its own, registered hotkey or not.
+  Win32Desktop().postOwnHotkey(reinterpret_cast<WindowHandle>(panelWindow(panel)));
   pumpMessages();
 
   EXPECT_EQ(events.events, (Events{changed,
@@ -158,7 +161,8 @@ TEST_F(Win32PanelTest, TheUsersActionsRaiseTheirEvents) {
                                    {"sliderMoved"},
                                    clicked(Control::instantButton),
                                    clicked(Control::testButton),
-                                   {"hotkey", 33001}}));
+                                   {"hotkey", 33001},
+                                   {"ownHotkey"}}));
 }
 
 TEST_F(Win32PanelTest, OnlyTheTransparentLabelsLeaveTheirBackgroundUnpainted) {

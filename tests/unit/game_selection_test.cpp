@@ -1,0 +1,132 @@
+#include "solver/game_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "board_fixture.h"
+
+namespace pairlink {
+namespace {
+
+using State = GameSelection::State;
+using Event = GameSelection::Event;
+using testing::boardFromPicture;
+
+const ClickedPair kPair{{1, 1}, {3, 1}};
+const ClickedPair kOtherPair{{1, 2}, {4, 2}};
+constexpr std::uint32_t kPresses = 7;
+
+// The table, read as the ticks meet it: every state with every event.
+TEST(GameSelection, MovesAsItsTableSays) {
+  struct Row {
+    State from;
+    Event event;
+    State to;
+  };
+  // clang-format off
+  const Row rows[] = {
+      // Nothing selected: only a first click changes that.
+      {State::nothing, Event::firstClickMade, State::firstOfPair},
+      {State::nothing, Event::hotkeyReadBoard, State::nothing},
+      {State::nothing, Event::readShowsPairNotGone, State::nothing},
+      // Half a pair clicked in this tick: the second click ends it, or shows
+      // why the game may now have anything selected.
+      {State::firstOfPair, Event::pairFinished, State::nothing},
+      {State::firstOfPair, Event::secondClickHidden, State::firstOfPairToCheck},
+      {State::firstOfPair, Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPair, Event::secondClickOwnPress, State::unknown},
+      {State::firstOfPair, Event::ownPressWentIn, State::unknown},
+      {State::firstOfPair, Event::hotkeyReadBoard, State::unknown},
+      // Half a pair to be finished by a later tick, then checked.
+      {State::firstOfPairToCheck, Event::pairFinished, State::unknownPairClicked},
+      {State::firstOfPairToCheck, Event::secondClickHidden, State::firstOfPairToCheck},
+      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPairToCheck, Event::secondClickOwnPress, State::unknown},
+      {State::firstOfPairToCheck, Event::ownPressWentIn, State::unknown},
+      {State::firstOfPairToCheck, Event::hotkeyReadBoard, State::unknown},
+      // Unsure: a pair clicked then awaits a reading that shows it gone.
+      {State::unknown, Event::firstClickMade, State::firstOfPairToCheck},
+      {State::unknown, Event::readShowsPairNotGone, State::unknown},
+      {State::unknown, Event::hotkeyReadBoard, State::unknown},
+      {State::unknownPairClicked, Event::readShowsPairGone, State::nothing},
+      {State::unknownPairClicked, Event::readShowsPairNotGone, State::unknownPairClicked},
+      {State::unknownPairClicked, Event::firstClickMade, State::firstOfPairToCheck},
+      {State::unknownPairClicked, Event::hotkeyReadBoard, State::unknown},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message()
+                 << "from " << static_cast<int>(row.from) << " on " << static_cast<int>(row.event));
+    EXPECT_EQ(GameSelection::next(row.from, row.event), row.to);
+  }
+}
+
+// What each event does to the pair remembered and the presses counted.
+TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
+  struct Case {
+    const char* name;
+    GameSelection before;
+    std::function<void(GameSelection&)> event;
+    GameSelection after;
+  };
+  const Case cases[] = {
+      {"a first click", GameSelection{},
+       [](GameSelection& s) { s.firstClickMade(kPair, kPresses); },
+       GameSelection::in(State::firstOfPair, kPair, kPresses)},
+      {"a first click while unsure", GameSelection::in(State::unknownPairClicked, kOtherPair),
+       [](GameSelection& s) { s.firstClickMade(kPair, kPresses); },
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
+      {"the second click hidden", GameSelection::in(State::firstOfPair, kPair, kPresses),
+       [](GameSelection& s) { s.secondClickSkipped(Event::secondClickHidden); },
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
+      {"the pair finished", GameSelection::in(State::firstOfPair, kPair, kPresses),
+       [](GameSelection& s) { s.pairFinished(); }, GameSelection{}},
+      {"the pair finished later", GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.pairFinished(); },
+       GameSelection::in(State::unknownPairClicked, kPair)},
+      {"a press of ours in the gap", GameSelection::in(State::firstOfPair, kPair, kPresses),
+       [](GameSelection& s) { s.ownPressWentIn(); }, GameSelection::in(State::unknown)},
+      {"F4 with the pair half clicked", GameSelection::in(State::firstOfPairToCheck, kPair),
+       [](GameSelection& s) { s.hotkeyReadBoard(); }, GameSelection::in(State::unknown)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSelection selection = c.before;
+    c.event(selection);
+    EXPECT_EQ(selection, c.after);
+  }
+}
+
+// A reading shows the pair gone only where both its cells show and are empty.
+TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
+  CellSet secondUnseen;
+  secondUnseen.add(kPair.second);
+  struct Case {
+    const char* name;
+    const char* board;
+    CellSet unseen;
+    State after;
+  };
+  const Case cases[] = {
+      {"both gone", ".....\nB..B", {}, State::nothing},
+      {"the first still there", "A....\nB..B", {}, State::unknownPairClicked},
+      {"the second still there", "..A..\nB..B", {}, State::unknownPairClicked},
+      {"both still there", "A.A..\nB..B", {}, State::unknownPairClicked},
+      {"both empty, the second hidden", ".....\nB..B", secondUnseen, State::unknownPairClicked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSelection selection = GameSelection::in(State::unknownPairClicked, kPair);
+    selection.boardRead(boardFromPicture(c.board), c.unseen);
+    EXPECT_EQ(selection.state(), c.after);
+  }
+  // Unsure with no pair clicked since, an empty board shows nothing.
+  GameSelection selection = GameSelection::in(State::unknown);
+  selection.boardRead(boardFromPicture(""), {});
+  EXPECT_EQ(selection.state(), State::unknown);
+}
+
+}  // namespace
+}  // namespace pairlink

@@ -1,0 +1,205 @@
+// The click ticks while the game's selection is in doubt: the board is read
+// afresh before each pair, where it shows, until a reading shows the last pair
+// clicked gone. The game window's picture here stands still unless the test
+// paints it anew, as the game would after its own changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "game_screen.h"
+#include "input/input.h"
+#include "panel_rig.h"
+#include "texts.h"
+
+namespace pairlink {
+namespace {
+
+using Events = std::vector<SimEvent>;
+using testing::cellClickPoint;
+using testing::PanelRig;
+
+constexpr Rect kGame = PanelRig::kGameRect;
+constexpr std::uint32_t kOtherProcess = 77;
+
+// A small window of another process over a cell's click point.
+WindowHandle coverCell(PanelRig& rig, CellPos cell) {
+  const Point at = cellClickPoint(kGame, cell);
+  const WindowHandle cover =
+      rig.desktop.openWindow("cover", {at.x - 3, at.y - 3, at.x + 3, at.y + 3});
+  rig.desktop.window(cover).processId = kOtherProcess;
+  return cover;
+}
+
+// Whether the status bar's tooltip names a covered game (the board's own
+// hint may stand beside it).
+bool saysCovered(const PanelRig& rig) {
+  return rig.widgets.statusTip().find(texts::kTipGameCovered) != std::string::npos;
+}
+
+// The button presses from `from` on, each as the cell it pressed.
+std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from) {
+  std::vector<CellPos> cells;
+  for (const SimEvent& event : rig.desktop.events()) {
+    const auto* mouse = std::get_if<SimMouseEvent>(&event.action);
+    if (event.time < from || !mouse || mouse->flags != kMouseLeftDown) continue;
+    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+      const Point point = cellClickPoint(kGame, Board::positionOf(index));
+      if (point.x == mouse->dx && point.y == mouse->dy) cells.push_back(Board::positionOf(index));
+    }
+  }
+  return cells;
+}
+
+// The first tick (at 1 s) clicks its pair's first tile while the user holds a
+// button: the second click is left out, and the game may have anything
+// selected. The button is let go at 1.5 s.
+void putInDoubtAtTheFirstTick(PanelRig& rig) {
+  rig.pressF4();
+  rig.desktop.whileNextSleep([&rig] {
+    rig.desktop.holdMouseButton(kMouseLeftDown, true);
+    rig.desktop.clock().post(simMs(1500),
+                             [&rig] { rig.desktop.holdMouseButton(kMouseLeftDown, false); });
+  });
+}
+
+TEST(SelectionInDoubt, ACellUnderAnotherWindowIsNotReadAndNoPairCrossesIt) {
+  PanelRig rig;
+  // The two A are joined only through B; the F are clicked first.
+  rig.showBoard("ABA\nCDE\n\nFF");
+  putInDoubtAtTheFirstTick(rig);
+  rig.runUntil(simMs(1200));
+  ASSERT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 4}}));
+
+  // The F are gone, and a window lies over B: what a picture shows there is
+  // that window, not the game, here something that reads as an empty cell.
+  rig.showBoard("A.A\nCDE");
+  const WindowHandle cover = coverCell(rig, {2, 1});
+  rig.runUntil(simMs(2500));
+  EXPECT_EQ(pressedCells(rig, simMs(1100)), std::vector<CellPos>{});
+  EXPECT_TRUE(saysCovered(rig));
+
+  // Once it shows, B's cell is read as it is.
+  rig.desktop.closeWindow(cover);
+  rig.runUntil(simMs(3500));
+  EXPECT_EQ(pressedCells(rig, simMs(1100)), (std::vector<CellPos>{{1, 1}, {3, 1}}));
+  EXPECT_FALSE(saysCovered(rig));
+}
+
+TEST(SelectionInDoubt, ACoverStopsOnlyThePairsThatNeedTheCellsItHides) {
+  struct Case {
+    const char* name;
+    CellPos covered;
+    std::uint32_t processId;
+    std::vector<CellPos> pressed;
+  };
+  const Case cases[] = {
+      {"another program over an empty cell",
+       {19, 11},
+       kOtherProcess,
+       {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
+      {"the tool's own window over an empty cell",
+       {10, 5},
+       SimDesktop::kOwnProcessId,
+       {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
+      // The B pair waits; the C pair, later in scan order, goes first.
+      {"another program over a tile", {2, 2}, kOtherProcess, {{1, 1}, {2, 1}, {1, 3}, {2, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelRig rig;
+    rig.showBoard("AA\nBB\nCC");
+    putInDoubtAtTheFirstTick(rig);
+    rig.runUntil(simMs(1200));
+    rig.desktop.window(coverCell(rig, c.covered)).processId = c.processId;
+    // At each tick the game shows what the pairs clicked so far left.
+    const auto showAfter = [&](SimTime at, std::string_view rows) {
+      rig.desktop.clock().post(at, [&rig, rows] { rig.showBoard(rows); });
+    };
+    showAfter(simMs(2500), "..\nBB\nCC");
+    showAfter(simMs(3500), "..\n..\nCC");
+    if (c.covered == CellPos{2, 2}) showAfter(simMs(3500), "..\nBB\n..");
+    rig.runUntil(simMs(4500));
+    EXPECT_EQ(pressedCells(rig, simMs(1100)), c.pressed);
+  }
+}
+
+TEST(SelectionInDoubt, AWarningOfTheCheckEndsWhenACheckPasses) {
+  PanelRig rig;
+  rig.showBoard("AA");
+  putInDoubtAtTheFirstTick(rig);
+  rig.runUntil(simMs(1200));
+  // The user's press finished the pair; a window comes over an empty cell.
+  rig.showBoard("");
+  const WindowHandle cover = coverCell(rig, {5, 5});
+  rig.runUntil(simMs(2500));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+  // The next reading sees the whole board, with no pair on it.
+  rig.desktop.closeWindow(cover);
+  rig.runUntil(simMs(3500));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  EXPECT_EQ(rig.panel.title(), texts::kTitleStalled);
+}
+
+TEST(SelectionInDoubt, OnceAReadingShowsThePairGoneTheBoardIsReadNoMore) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB\nCC\nDD");
+  rig.pressF4();
+  // The second click of the first tick is hidden: a later tick finishes the
+  // pair, and the reading after it shows the pair gone.
+  WindowHandle cover = 0;
+  rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
+  rig.desktop.clock().post(simMs(1500), [&] { rig.desktop.closeWindow(cover); });
+  rig.desktop.clock().post(simMs(2500), [&] { rig.showBoard("..\nBB\nCC\nDD"); });
+  rig.runUntil(simMs(5500));
+  EXPECT_EQ(pressedCells(rig, 0),
+            (std::vector<CellPos>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}}));
+  // F4's capture and the one reading at 3 s.
+  EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
+}
+
+TEST(SelectionInDoubt, ACellHiddenWhenTheDoubtEndsKeepsWhatTheToolKnewOfIt) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB\nCC");
+  rig.pressF4();
+  WindowHandle cover = 0;
+  rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
+  rig.desktop.clock().post(simMs(1500), [&] { rig.desktop.closeWindow(cover); });
+  // The A are gone when the tick at 3 s reads the board, but a window lies
+  // over the first B, and a picture shows that window there.
+  rig.desktop.clock().post(simMs(2500), [&] {
+    rig.showBoard("..\nZB\nCC");
+    cover = coverCell(rig, {1, 2});
+  });
+  // Gone again, it shows the B the game has there all along.
+  rig.desktop.clock().post(simMs(3500), [&] {
+    rig.desktop.closeWindow(cover);
+    rig.showBoard("..\nBB");
+  });
+  rig.runUntil(simMs(4500));
+  EXPECT_EQ(pressedCells(rig, simMs(2900)), (std::vector<CellPos>{{1, 3}, {2, 3}, {1, 2}, {2, 2}}));
+  // The doubt ended at 3 s: the B were clicked as the tool knew them.
+  EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
+}
+
+TEST(SelectionInDoubt, F4WithAPairHalfClickedLeavesNoLoneSecondClick) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB");
+  rig.pressF4();
+  WindowHandle cover = 0;
+  rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
+  rig.runUntil(simMs(1200));
+  // F4 ends clicking and F4 starts it again, the pair still half clicked.
+  rig.pressF4();
+  rig.desktop.closeWindow(cover);
+  rig.pressF4();
+  ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
+  const SimTime restarted = rig.desktop.clock().now();
+  rig.runFor(simMs(1500));
+  // Whatever the game did with the first tile meanwhile, the board is read
+  // and a whole pair clicked.
+  EXPECT_EQ(pressedCells(rig, restarted), (std::vector<CellPos>{{1, 1}, {2, 1}}));
+}
+
+}  // namespace
+}  // namespace pairlink
