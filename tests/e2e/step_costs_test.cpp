@@ -63,6 +63,7 @@ void measure(const std::string& name, const std::function<void()>& step) {
 class NoEvents : public PanelEvents {
  public:
   void onHotkey(std::int32_t, std::int32_t) override {}
+  void onOwnHotkey() override {}
   void onTimer(PanelTimer) override {}
   void onSliderMoved() override {}
   void onMillisecondsChanged() override {}
