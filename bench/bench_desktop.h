@@ -21,9 +21,9 @@ struct DesktopCounts {
   std::int64_t windowLookups = 0;
 };
 
-// The simulated desktop, counting. Once frozen, a window's capture hands out
-// a fresh copy of the bytes it gave then, as the system's capture makes a new
-// picture every time, without composing the simulated screen anew.
+// The simulated desktop, counting. Once frozen, a window's capture copies the
+// bytes it gave then into the caller's buffer, as the system's capture fills it
+// anew every time, without composing the simulated screen anew.
 class BenchDesktop : public SimDesktop {
  public:
   void freezeCaptures() { frozen_ = true; }
@@ -32,12 +32,12 @@ class BenchDesktop : public SimDesktop {
     ++counts.snapshots;
     return SimDesktop::processSnapshot();
   }
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     ++counts.captures;
-    if (!frozen_) return SimDesktop::captureWindowBmp(window);
+    if (!frozen_) return SimDesktop::captureWindowInto(window, bmp);
     auto [held, fresh] = pictures_.try_emplace(window);
-    if (fresh) held->second = SimDesktop::captureWindowBmp(window);
-    return held->second;
+    if (fresh) SimDesktop::captureWindowInto(window, held->second);
+    bmp = held->second;
   }
   std::optional<bool> isProcessElevated(std::int32_t processId) override {
     ++counts.elevationQueries;

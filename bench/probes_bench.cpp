@@ -11,9 +11,9 @@
 namespace pairlink {
 namespace {
 
-// A desktop whose capture hands out a fresh copy of one stored 800 x 640
-// picture of the game in a round, as the system's capture hands out a new
-// buffer each time: what is measured is the probe's own work on top of that.
+// A desktop whose capture copies one stored 800 x 640 picture of the game in a
+// round into the caller's buffer, as the system's capture fills it anew each
+// time: what is measured is the probe's own work on top of that.
 class RoundOnScreen : public SimDesktop {
  public:
   RoundOnScreen() {
@@ -24,7 +24,7 @@ class RoundOnScreen : public SimDesktop {
     bytes_ = SimDesktop::captureWindowBmp(gameWindow);
   }
 
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle) override { return bytes_; }
+  void captureWindowInto(WindowHandle, std::vector<std::uint8_t>& bmp) override { bmp = bytes_; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
   std::atomic<WindowHandle> gameWindow{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/window_picture.h"
 #include "texts.h"
 
 namespace pairlink {
@@ -9,7 +10,7 @@ namespace pairlink {
 void captureGameWindow(CaptureContext& context) {
   const WindowHandle window = context.desktop.findWindowByTitle(texts::kGameWindowTitle);
   context.gameWindow.store(window);
-  context.captureImage.loadBmp(context.desktop.captureWindowBmp(window));
+  takeWindowPicture(context.desktop, window, context.captureImage);
   context.board.resetTileTypes();
   // Empty cells look different on another screen of the game: each picture's
   // own first blank tile is its picture of an empty cell.

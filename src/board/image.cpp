@@ -63,8 +63,9 @@ void appendGreyPalette(ByteString& block, std::uint64_t entries) {
 
 std::int16_t Image::depth() const { return empty() ? -1 : static_cast<std::int16_t>(bitCount_); }
 
+// The storage stays, for the next picture of the same size to reuse.
 void Image::clear() {
-  block_ = ByteString();
+  block_.clear();
   width_ = 0;
   height_ = 0;
   bitCount_ = 0;
@@ -144,15 +145,14 @@ bool Image::loadBmp(const ByteString& bytes) {
 
   if (readU32(&header[kCompressionAt]) != 0) return false;
 
-  ByteString block = std::move(header);
-  block.reserve(bmp::kInfoHeaderSize + 4 * entries + pixelAreaSize);
+  block_.reserve(bmp::kInfoHeaderSize + 4 * entries + pixelAreaSize);
+  block_.assign(header.begin(), header.end());
   for (std::uint64_t i = 0; i < entries; ++i) {
     const auto entry = bytes.begin() + static_cast<std::ptrdiff_t>(tableAt + i * entrySize);
-    block.insert(block.end(), entry, entry + static_cast<std::ptrdiff_t>(entrySize));
-    if (entrySize == 3) block.push_back(0);
+    block_.insert(block_.end(), entry, entry + static_cast<std::ptrdiff_t>(entrySize));
+    if (entrySize == 3) block_.push_back(0);
   }
-  block.insert(block.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pixelsAt), bytes.end());
-  block_ = std::move(block);
+  block_.insert(block_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pixelsAt), bytes.end());
   adoptHeader();
   return true;
 }

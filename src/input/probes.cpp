@@ -1,14 +1,16 @@
 #include "input/probes.h"
 
+#include "board/window_picture.h"
 #include "input/input.h"
 
 namespace pairlink {
 
 namespace {
 
-Image pictureOf(Desktop& desktop, WindowHandle window) {
-  Image picture;
-  picture.loadBmp(desktop.captureWindowBmp(window));
+// A fresh picture of the window, held until this thread's next probe.
+const Image& pictureOf(Desktop& desktop, WindowHandle window) {
+  thread_local Image picture;
+  takeWindowPicture(desktop, window, picture);
   return picture;
 }
 
@@ -31,7 +33,7 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch) {
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn) {
   const WindowHandle window = gameWindow.load();
-  const Image picture = pictureOf(desktop, window);
+  const Image& picture = pictureOf(desktop, window);
   if (!patchMatches(picture, readyPatch1) || !patchMatches(picture, readyPatch2)) return {};
   const MouseTurn::Hold turn = mouseTurn.take();
   const GameReach reach = clientClickReach(desktop, window, kReadyButton);
@@ -42,7 +44,7 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
 }
 
 bool isRoundInProgress(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
-  const Image picture = pictureOf(desktop, gameWindow.load());
+  const Image& picture = pictureOf(desktop, gameWindow.load());
   return patchMatches(picture, roundPatch1) && patchMatches(picture, roundPatch2);
 }
 

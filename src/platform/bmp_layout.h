@@ -20,15 +20,17 @@ constexpr std::uint64_t stride(std::uint64_t width, std::uint64_t bitCount) {
   return (width * bitCount + 31) / 32 * 4;
 }
 
-// The byte form of a 24-bit picture, rows bottom first, every pixel byte zero,
-// for the caller to fill in from offset 54. Empty when the size is not positive
-// or the form would not fit in 32 bits.
-inline std::vector<std::uint8_t> blank24(std::int32_t width, std::int32_t height) {
-  if (width <= 0 || height <= 0) return {};
+// Makes `out` the byte form of a 24-bit picture, rows bottom first, every pixel
+// byte zero, for the caller to fill in from offset 54; its storage is reused
+// when it is large enough. False, with `out` empty, when the size is not
+// positive or the form would not fit in 32 bits.
+inline bool makeBlank24(std::vector<std::uint8_t>& out, std::int32_t width, std::int32_t height) {
+  out.clear();
+  if (width <= 0 || height <= 0) return false;
   const std::uint64_t rowBytes = stride(static_cast<std::uint64_t>(width), 24);
-  if (static_cast<std::uint64_t>(height) > (kMaxFileSize - kHeadersSize) / rowBytes) return {};
+  if (static_cast<std::uint64_t>(height) > (kMaxFileSize - kHeadersSize) / rowBytes) return false;
   const std::uint64_t imageSize = rowBytes * static_cast<std::uint64_t>(height);
-  std::vector<std::uint8_t> out(kHeadersSize + imageSize, 0);
+  out.resize(kHeadersSize + imageSize, 0);
   const auto put = [&out](std::size_t at, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
   };
@@ -42,6 +44,13 @@ inline std::vector<std::uint8_t> blank24(std::int32_t width, std::int32_t height
   put(26, 1, 2);
   put(28, 24, 2);
   put(34, imageSize, 4);
+  return true;
+}
+
+// The same in fresh storage; empty when makeBlank24 fails.
+inline std::vector<std::uint8_t> blank24(std::int32_t width, std::int32_t height) {
+  std::vector<std::uint8_t> out;
+  makeBlank24(out, width, height);
   return out;
 }
 

@@ -130,7 +130,14 @@ class Desktop {
   // A 24-bit picture in the BMP byte form of the window's whole rectangle,
   // frame and title bar included, or of the whole screen for 0. Empty when the
   // handle is not a window or nothing could be captured.
-  virtual std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) = 0;
+  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) {
+    std::vector<std::uint8_t> bmp;
+    captureWindowInto(window, bmp);
+    return bmp;
+  }
+  // The same picture into `bmp`, whose storage is reused where it can be: a
+  // caller that captures again and again touches the same pages each time.
+  virtual void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) = 0;
 
   // Asks the system to page out as much as it can of a process's working set:
   // kOwnProcess for this program, otherwise the process with that id.

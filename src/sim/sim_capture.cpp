@@ -25,7 +25,7 @@ SimPicture SimDesktop::screenPicture() const {
   return screen;
 }
 
-std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
+void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
   ++capturesTaken_;
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
@@ -34,17 +34,23 @@ std::vector<std::uint8_t> SimDesktop::captureWindowBmp(WindowHandle handle) {
     waitUntil([end] { return end; });
     --capturesInFlight_;
   }
-  if (handle == 0) return screenPicture().bmpBytes(screenWidth_, screenHeight_);
+  if (handle == 0) {
+    bmp = screenPicture().bmpBytes(screenWidth_, screenHeight_);
+    return;
+  }
   const Window* w = find(handle);
-  if (!w) return {};
+  if (!w) {
+    bmp.clear();
+    return;
+  }
   // A minimized window shows no more than its small caption.
   if (w->minimized) {
-    return SimPicture(kMinimizedRect.right - kMinimizedRect.left,
-                      kMinimizedRect.bottom - kMinimizedRect.top)
-        .bmpBytes(kMinimizedRect.right - kMinimizedRect.left,
-                  kMinimizedRect.bottom - kMinimizedRect.top);
+    const std::int32_t width = kMinimizedRect.right - kMinimizedRect.left;
+    const std::int32_t height = kMinimizedRect.bottom - kMinimizedRect.top;
+    bmp = SimPicture(width, height).bmpBytes(width, height);
+    return;
   }
-  return w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+  bmp = w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
 }
 
 }  // namespace pairlink

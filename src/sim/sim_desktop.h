@@ -130,7 +130,7 @@ class SimDesktop : public Desktop {
   void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
   // How many snapshots were asked for, failed ones included.
   std::size_t processSnapshots() const { return processSnapshots_; }
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
   // A wait that dispatches messages runs what falls due on the clock, in order;

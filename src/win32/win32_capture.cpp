@@ -23,33 +23,30 @@ HPALETTE systemPalette(HDC screen) {
   return CreatePalette(&palette.header);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> Win32Desktop::captureWindowBmp(WindowHandle window) {
-  HWND hwnd = reinterpret_cast<HWND>(window);
+// Fills `bytes` with the picture; false when any step fails.
+bool capture(HWND hwnd, std::vector<std::uint8_t>& bytes) {
   std::int32_t width = 0;
   std::int32_t height = 0;
   if (!hwnd) {
     width = GetSystemMetrics(SM_CXSCREEN);
     height = GetSystemMetrics(SM_CYSCREEN);
   } else {
-    if (!IsWindow(hwnd)) return {};
+    if (!IsWindow(hwnd)) return false;
     RECT rect{};
-    if (!GetWindowRect(hwnd, &rect)) return {};
+    if (!GetWindowRect(hwnd, &rect)) return false;
     width = rect.right - rect.left;
     height = rect.bottom - rect.top;
   }
-  std::vector<std::uint8_t> bytes = bmp::blank24(width, height);
-  if (bytes.empty()) return {};
+  if (!bmp::makeBlank24(bytes, width, height)) return false;
 
   const win32::ScopedReleaseDC source(hwnd, hwnd ? GetWindowDC(hwnd) : GetDC(nullptr));
-  if (!source) return {};
+  if (!source) return false;
   const win32::AutoDeleteDC memory(CreateCompatibleDC(source));
   const win32::AutoDeleteObject<HBITMAP> bitmap(CreateCompatibleBitmap(source, width, height));
-  if (!memory || !bitmap) return {};
+  if (!memory || !bitmap) return false;
   {
     const win32::ScopedSelectObject selected(memory, bitmap);
-    if (!BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY)) return {};
+    if (!BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY)) return false;
   }
 
   const bool paletteDisplay = (GetDeviceCaps(source, RASTERCAPS) & RC_PALETTE) != 0;
@@ -67,8 +64,13 @@ std::vector<std::uint8_t> Win32Desktop::captureWindowBmp(WindowHandle window) {
   info.bmiHeader.biCompression = BI_RGB;
   const int rows = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height),
                              &bytes[bmp::kHeadersSize], &info, DIB_RGB_COLORS);
-  if (rows != height) return {};
-  return bytes;
+  return rows == height;
+}
+
+}  // namespace
+
+void Win32Desktop::captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) {
+  if (!capture(reinterpret_cast<HWND>(window), bmp)) bmp.clear();
 }
 
 }  // namespace pairlink

@@ -28,7 +28,7 @@ class Win32Desktop : public Desktop {
   void trimWorkingSet(std::int32_t processId) override;
   std::optional<std::vector<ProcessEntry>> processSnapshot() override;
   // In win32_capture.cpp.
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override;
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
 
   // Input and timing (win32_input.cpp).
   void sendKeyboardInput(const KeyboardInput& input) override;

@@ -127,10 +127,12 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     desktop.isProcessElevated(kOwnProcess);
     desktop.isProcessElevated(static_cast<std::int32_t>(sim.processId()));
   });
-  measure("capture of the game window", [&] { desktop.captureWindowBmp(game); });
-  const std::vector<std::uint8_t> capture = desktop.captureWindowBmp(game);
+  measure("capture of the game window into fresh storage", [&] { desktop.captureWindowBmp(game); });
+  std::vector<std::uint8_t> capture;
+  measure("capture of the game window into the last one's storage",
+          [&] { desktop.captureWindowInto(game, capture); });
+  Image picture;
   measure("a capture's picture read and two patches compared", [&] {
-    Image picture;
     picture.loadBmp(capture);
     patchMatches(picture, roundPatch1);
     patchMatches(picture, roundPatch2);

@@ -247,9 +247,9 @@ TEST_F(Classify, WithoutAGameWindowTheScreenIsClassified) {
 // A desktop on which the window closes between its lookup and its capture.
 class ClosingDesktop : public SimDesktop {
  public:
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     if (window != 0) closeWindow(window);
-    return SimDesktop::captureWindowBmp(window);
+    SimDesktop::captureWindowInto(window, bmp);
   }
 };
 

@@ -115,6 +115,9 @@ TEST(Image, ExportLengthFollowsTheRowStride) {
     std::size_t length;
     std::uint32_t pixelsAt;
   };
+  // One image takes each export in turn, so that every load also follows a
+  // picture of another size and depth in the storage it reuses.
+  Image again;
   for (const Case& c :
        {Case{26, 30, 24, 2454, 54}, Case{4, 3, 24, 90, 54}, Case{5, 5, 24, 134, 54},
         Case{6, 4, 24, 134, 54}, Case{3, 2, 32, 78, 54}, Case{3, 2, 8, 54 + 1024 + 8, 54 + 1024},
@@ -126,7 +129,6 @@ TEST(Image, ExportLengthFollowsTheRowStride) {
     EXPECT_EQ(readU32(&bytes[2]), c.length);
     EXPECT_EQ(readU32(&bytes[10]), c.pixelsAt);
     // Whatever it exports, it loads back to the same bytes.
-    Image again;
     ASSERT_TRUE(again.loadBmp(bytes));
     EXPECT_EQ(again.exportBmp(), bytes);
   }

@@ -31,12 +31,11 @@ struct ProbedDesktop : SimDesktop {
   WindowHandle minimizeAfterCapture = 0;
   std::function<void()> onButton;
   std::atomic<bool> captured{false};
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle handle) override {
-    std::vector<std::uint8_t> bytes = SimDesktop::captureWindowBmp(handle);
+  void captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) override {
+    SimDesktop::captureWindowInto(handle, bmp);
     captured = true;
     captured.notify_all();
     if (minimizeAfterCapture != 0) window(minimizeAfterCapture).minimized = true;
-    return bytes;
   }
   void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override {
     if (onButton) onButton();

@@ -267,12 +267,12 @@ class RegisteringDesktop : public RealThreadsDesktop {
     testing::paintPatch(screen, roundPatch2);
   }
 
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     if (!registered.load(std::memory_order_relaxed)) {
       capturing.store(true, std::memory_order_relaxed);
       while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
     }
-    return SimDesktop::captureWindowBmp(window);
+    SimDesktop::captureWindowInto(window, bmp);
   }
   void postOwnHotkey(WindowHandle owner) override {
     SimDesktop::postOwnHotkey(owner);
@@ -388,10 +388,9 @@ class TurnTakingDesktop : public RealThreadsDesktop {
     return pressesMade_;
   }
 
-  std::vector<std::uint8_t> captureWindowBmp(WindowHandle window) override {
-    std::vector<std::uint8_t> picture = RealThreadsDesktop::captureWindowBmp(window);
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
+    RealThreadsDesktop::captureWindowInto(window, bmp);
     holdReadyPressForAClick();
-    return picture;
   }
   WaitResult waitForTimerOrMessage(TimerHandle timer) override {
     holdReadyPressForAClick();
