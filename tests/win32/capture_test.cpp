@@ -45,8 +45,10 @@ Image captureWhenPainted(Desktop& desktop, WindowHandle window, POINT at, int wi
   return picture;
 }
 
+// The window and the screen are each larger than one band of the capture's
+// copies, so that a band copied to the wrong place shows.
 TEST(Win32Capture, WindowIsCapturedWholeAtItsRectangle) {
-  const RECT rect{400, 300, 700, 520};
+  const RECT rect{200, 120, 800, 680};
   PaintedWindow window("pairlink capture", rect);
   Win32Desktop desktop;
   const POINT client = window.clientOffset();
@@ -58,8 +60,8 @@ TEST(Win32Capture, WindowIsCapturedWholeAtItsRectangle) {
   const Image picture = captureWhenPainted(desktop, handleOf(window.hwnd()), client,
                                            clientRect.right, clientRect.bottom);
   ASSERT_EQ(picture.depth(), 24);
-  EXPECT_EQ(picture.width(), 300);
-  EXPECT_EQ(picture.height(), 220);
+  EXPECT_EQ(picture.width(), 600);
+  EXPECT_EQ(picture.height(), 560);
   // Every client pixel sits at its offset from the rectangle's top-left corner.
   EXPECT_EQ(firstMismatch(picture, client, clientRect.right, clientRect.bottom), "");
 
@@ -71,8 +73,8 @@ TEST(Win32Capture, WindowIsCapturedWholeAtItsRectangle) {
   EXPECT_EQ(screen.width(), GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(screen.height(), GetSystemMetrics(SM_CYSCREEN));
   int differing = 0;
-  for (int y = 0; y < 220; ++y) {
-    for (int x = 0; x < 300; ++x) {
+  for (int y = 0; y < 560; ++y) {
+    for (int x = 0; x < 600; ++x) {
       differing += picture.getPixel(x, y) != screen.getPixel(rect.left + x, rect.top + y);
     }
   }
