@@ -12,7 +12,7 @@ namespace pairlink {
 namespace {
 
 // The most pixels copied from the display in one go.
-constexpr std::int32_t kBandPixels = 256 * 1024;
+constexpr std::int32_t kBandPixels = 128 * 1024;
 
 // The system palette as a logical palette, through which a palette display's
 // colours are read.
@@ -50,10 +50,10 @@ bool capture(HWND hwnd, std::vector<std::uint8_t>& bytes) {
   if (!memory || !bitmap) return false;
   {
     const win32::ScopedSelectObject selected(memory, bitmap);
-    // Under Wine one copy of more than some 1.7 MB of a window's pixels takes
-    // about thirty times as long as the same pixels copied in smaller bands
-    // (16 ms against 0.6 ms for the game's window): the picture is copied
-    // band by band, which costs Windows no more than one copy.
+    // Under Wine one copy of about a megabyte of a window's pixels or more
+    // takes ten times as long as the same pixels copied in smaller bands (15
+    // ms against 1.4 ms for the game's window): the picture is copied band
+    // by band, which costs Windows no more than one copy.
     const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / width);
     for (std::int32_t top = 0; top < height; top += bandRows) {
       const std::int32_t rows = std::min(bandRows, height - top);
