@@ -21,7 +21,7 @@ class RoundOnScreen : public SimDesktop {
     SimPicture& picture = window(gameWindow).picture;
     testing::paintPatch(picture, roundPatch1);
     testing::paintPatch(picture, roundPatch2);
-    bytes_ = SimDesktop::captureWindowBmp(gameWindow);
+    SimDesktop::captureWindowInto(gameWindow, bytes_);
   }
 
   void captureWindowInto(WindowHandle, std::vector<std::uint8_t>& bmp) override { bmp = bytes_; }
