@@ -111,6 +111,12 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   // The lighter snapshot still finds the game.
   ASSERT_EQ(findProcessByName(desktop, texts::kGameExecutableName), sim.processId());
 
+  // The tool's panel is on the desktop for every step, as it is whenever the
+  // tool runs: Wine's captures cost far more with another window up.
+  PanelOnItsThread onItsThread;
+  ControlPanel& panel = onItsThread.panel();
+  Win32Panel& widgets = onItsThread.widgets();
+
   measure("snapshot of heaps, modules, threads and processes", [] {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPALL, 0);
     PROCESSENTRY32 entry{};
@@ -138,9 +144,6 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     patchMatches(picture, roundPatch2);
   });
 
-  PanelOnItsThread onItsThread;
-  ControlPanel& panel = onItsThread.panel();
-  Win32Panel& widgets = onItsThread.widgets();
   measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",
           [&] { panel.setTitle(texts::kTitleNoRound); });
