@@ -12,12 +12,24 @@ LRESULT CALLBACK dropMovesNotInjected(int code, WPARAM message, LPARAM data) {
 
 }  // namespace
 
-// The hook runs on this thread, which must keep taking messages: the window's.
-InjectedMovesOnly::InjectedMovesOnly()
-    : hook_(SetWindowsHookExA(WH_MOUSE_LL, dropMovesNotInjected, GetModuleHandleA(nullptr), 0)) {}
+// Returns once the hook is in place (or could not be set).
+InjectedMovesOnly::InjectedMovesOnly() : thread_([this] { run(); }) {
+  while (threadId_ == 0) Sleep(1);
+}
 
 InjectedMovesOnly::~InjectedMovesOnly() {
-  if (hook_) UnhookWindowsHookEx(hook_);
+  PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+  thread_.join();
+}
+
+void InjectedMovesOnly::run() {
+  MSG msg;
+  PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
+  const HHOOK hook =
+      SetWindowsHookExA(WH_MOUSE_LL, dropMovesNotInjected, GetModuleHandleA(nullptr), 0);
+  threadId_ = GetCurrentThreadId();
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  if (hook) UnhookWindowsHookEx(hook);
 }
 
 }  // namespace pairlink::gamesim
