@@ -57,8 +57,21 @@ TEST_F(Figures, InstantClearsABoardAtTheTimersPace) {
                          1e6;
   const double pairsPerSecond = static_cast<double>(play.presses.size() / 2 - 1) / seconds;
   EXPECT_GT(pairsPerSecond, 5.0);
-  char text[160];
-  std::snprintf(text, sizeof text, "%.1f pairs per second; %zu of 45 pairs removed", pairsPerSecond,
+  // Where a pair's time goes: its own two presses, and from its second press
+  // to the next pair's first.
+  std::vector<double> withinPairsMs;
+  std::vector<double> betweenPairsMs;
+  for (std::size_t i = 1; i < play.presses.size(); ++i) {
+    const double ms =
+        static_cast<double>(play.presses[i].microseconds - play.presses[i - 1].microseconds) /
+        1000.0;
+    (i % 2 ? withinPairsMs : betweenPairsMs).push_back(ms);
+  }
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "%.1f pairs per second (median %.1f ms within a pair, %.1f ms to the next); %zu "
+                "of 45 pairs removed",
+                pairsPerSecond, medianOf(withinPairsMs), medianOf(betweenPairsMs),
                 play.removals.size());
   reportFigure("秒杀 (1 ms per pair)", text);
 }
