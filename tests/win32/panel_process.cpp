@@ -3,10 +3,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iterator>
 
 #include "app/panel_layout.h"
+#include "program_start_limit.h"
 #include "texts.h"
 #include "win32/win32_panel.h"
 
@@ -30,13 +30,7 @@ void setProgramPath(std::string path) {
 
 const std::string& programPath() { return storedProgramPath(); }
 
-DWORD programStartLimitMs() {
-  char text[32] = {};
-  const DWORD length = GetEnvironmentVariableA("PAIRLINK_PROGRAM_START_MS", text, sizeof text);
-  const unsigned long limit =
-      length > 0 && length < sizeof text ? std::strtoul(text, nullptr, 10) : 0;
-  return limit > 0 ? static_cast<DWORD>(limit) : 15000;
-}
+DWORD programStartLimitMs() { return outside::programStartLimitMs(15000); }
 
 PanelProcess::PanelProcess() {
   STARTUPINFOA startup{};

@@ -13,9 +13,8 @@ namespace pairlink::testing {
 void setProgramPath(std::string path);
 const std::string& programPath();
 
-// How long the program may take to start and show its panel: 15 s, or the
-// milliseconds that PAIRLINK_PROGRAM_START_MS gives where starting a process
-// takes longer (a 32-bit one under emulation takes minutes).
+// How long the program may take to start and show its panel: 15 s, or what
+// PAIRLINK_PROGRAM_START_MS gives.
 DWORD programStartLimitMs();
 
 using outside::findTopLevel;

@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "app/panel_layout.h"
 #include "game_log_follower.h"
 #include "outside_windows.h"
+#include "program_start_limit.h"
 #include "screen_frames.h"
 #include "status_tip_picture.h"
 #include "texts.h"
@@ -29,16 +29,8 @@ constexpr const char* kSpeedMs = "150";
 constexpr DWORD kRoundLimitMs = 240000;
 constexpr DWORD kFrameEveryMs = 1500;
 
-// How long pairlink.exe may take to show its panel: 20 s, or the milliseconds
-// in PAIRLINK_PROGRAM_START_MS where starting it takes longer (a 32-bit
-// program under emulation takes minutes).
-DWORD programStartLimitMs() {
-  char text[32] = {};
-  const DWORD length = GetEnvironmentVariableA("PAIRLINK_PROGRAM_START_MS", text, sizeof text);
-  const unsigned long limit =
-      length > 0 && length < sizeof text ? std::strtoul(text, nullptr, 10) : 0;
-  return limit > 0 ? static_cast<DWORD>(limit) : 20000;
-}
+// How long pairlink.exe may take to show its panel, as a rule.
+constexpr DWORD kUsualStartMs = 20000;
 
 std::string windowsPath(std::string path) {
   for (char& c : path) {
@@ -119,7 +111,7 @@ int run(const std::string& pairlinkPath, const std::string& gamePath, const std:
                                    panel = findTopLevel(pairlink.id(), kPanelClassName);
                                    return panel != nullptr;
                                  },
-                                 programStartLimitMs())) {
+                                 outside::programStartLimitMs(kUsualStartMs))) {
     say("pairlink.exe showed no panel");
     return 1;
   }
