@@ -185,13 +185,14 @@ TEST(IsRoundInProgress, NeedsBothRoundPatchesAndClicksNothing) {
 
 TEST(ScreenProbes, AMissingOrTooSmallPictureShowsNothing) {
   // Closed: the capture is empty. Shrunken: the picture stops short of the
-  // rectangles. Either way no copy is made, and the untouched stored reference
-  // must not pass for the game's screen.
+  // rectangles. Either way no copy is made, and neither the untouched stored
+  // reference nor the picture of the last probe may pass for the game's screen.
   GameScreen closed;
   closed.show(readyPatch1);
   closed.show(readyPatch2);
   closed.show(roundPatch1);
   closed.show(roundPatch2);
+  ASSERT_TRUE(isRoundInProgress(closed.desktop, closed.gameWindow));
   closed.desktop.closeWindow(closed.gameWindow);
   MouseTurn turn;
   EXPECT_FALSE(pressReadyIfShown(closed.desktop, closed.gameWindow, turn).pressed);
