@@ -26,6 +26,11 @@ SimPicture SimDesktop::screenPicture() const {
 }
 
 void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+  capturePictureInto(handle, bmp);
+  if (captureHook_) captureHook_(handle, bmp);
+}
+
+void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
   ++capturesTaken_;
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
