@@ -167,6 +167,8 @@ class SimDesktop : public Desktop {
   const Window* windowAt(Point screen) const;
   // Puts the window above the others of its kind (topmost or not).
   void raiseWindow(WindowHandle window);
+  // The windows on the screen, the lowest first.
+  std::vector<const Window*> zOrder() const;
 
   // Input and timing: a virtual clock and a log of every action with its time.
   // A wait that dispatches messages runs what falls due on the clock, in order;
@@ -321,8 +323,6 @@ class SimDesktop : public Desktop {
   Window* find(WindowHandle window);
   // The rectangle the system reports: off the screen while minimized.
   static Rect shownRect(const Window& window);
-  // The windows on the screen, the lowest first.
-  std::vector<const Window*> zOrder() const;
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;

@@ -29,6 +29,8 @@ class DesktopGame {
 
   const gamesim::Game& game() const { return game_; }
   WindowHandle window() const { return window_; }
+  // How many of the desktop's presses the game has looked at.
+  std::size_t pressesSeen() const { return pressesSeen_; }
 
   int roundsBegun() const { return roundsBegun_; }
   int roundsCleared() const { return roundsCleared_; }
@@ -60,7 +62,6 @@ class DesktopGame {
   // The canvas's bytes as the window's picture shows them.
   std::vector<std::uint8_t> shownRows_;
   SimClock::TimerId lookTimer_ = 0;
-  // How many of the desktop's presses the game has looked at.
   std::size_t pressesSeen_ = 0;
   // Whether the game still lives, for the work it posted.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
