@@ -176,14 +176,16 @@ TEST_F(CoveredGame, F4WithAWindowOverTwoTilesPlaysTheRestAndThoseOnceTheyShow) {
   start({"--board", boardFile("abccee\nddff\nab\n"), "--round"});
   panel->setChecked(Control::stopWhenClearedCheck, true);
   panel->typeMilliseconds("200");
-  // Over the tiles of (1, 1) and (2, 1) to their edges, and nothing else of
-  // the board: under Wine a picture of the game shows the window there.
+  // A plain pop-up over the tiles of (1, 1) and (2, 1) to their edges, and
+  // nothing else of the board: under Wine a picture of the game shows the
+  // window there.
   const RECT frame = sim->rect();
   ThreadWindow cover({frame.left + 14, frame.top + 185, frame.left + 45 + 26, frame.top + 185 + 30},
-                     WS_EX_TOPMOST);
+                     WS_EX_TOPMOST, WS_POPUP);
   const std::size_t mark = logMark();
   ASSERT_TRUE(panel->pressF4Until(kStarted));
-  ASSERT_TRUE(waitForRemovals(mark, 4));
+  ASSERT_TRUE(waitForRemovals(mark, 4))
+      << "status bar '" << status() << "', title '" << panel->title() << "'";
   EXPECT_TRUE(waitForStatus(kStatusCovered, 5000)) << "status bar '" << status() << "'";
   Sleep(1000);
   EXPECT_EQ(
