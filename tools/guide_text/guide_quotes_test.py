@@ -163,7 +163,8 @@ class TheGuide(unittest.TestCase):
         quoted = set(re.findall(r"“([^“”]*)”", self.flow))
         self.assertGreater(len(quoted), len(OTHER_PROGRAMS_TEXTS))
         self.assertEqual(sorted(quoted - on_screen - OTHER_PROGRAMS_TEXTS), [])
-        self.assertEqual(sorted(OTHER_PROGRAMS_TEXTS - quoted), [], "the list names a text the guide no longer quotes")
+        unquoted = sorted(OTHER_PROGRAMS_TEXTS - quoted)
+        self.assertEqual(unquoted, [], "the list names a text the guide no longer quotes")
 
     def test_a_text_listed_as_never_shown_is_not_shown(self):
         layout = read("src/app/panel_layout.h")

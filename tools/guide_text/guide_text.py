@@ -280,7 +280,9 @@ def _blocks(markdown):
             close_items_from(len(indent))
             open_items.append(len(indent))
             if len(open_items) > MAX_LIST_DEPTH:
-                raise MarkupError(f"line {number}: a list is nested deeper than {MAX_LIST_DEPTH} levels")
+                raise MarkupError(
+                    f"line {number}: a list is nested deeper than {MAX_LIST_DEPTH} levels"
+                )
             begin(
                 {
                     "kind": "item",

@@ -50,7 +50,10 @@ class Markup(unittest.TestCase):
             # lists keep their markers and indentation; a list's items follow each other
             ("- 一\n  接着一\n  - 二\n* 三\n1. 四", "- 一接着一\n  - 二\n- 三\n1. 四\n"),
             # two levels, as often as they come
-            ("1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n- 五\n  - 六", "1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n\n- 五\n  - 六\n"),
+            (
+                "1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n- 五\n  - 六",
+                "1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n\n- 五\n  - 六\n",
+            ),
             # fenced code: the fences go, the lines are indented and kept as they are
             (
                 "在命令窗口里输入：\n\n```\npairlink.exe --report\n```\n",
@@ -98,7 +101,8 @@ class Layout(unittest.TestCase):
                 self.assertEqual(columns(text), width)
 
     def test_numbers_with_their_units(self):
-        for text in ["2 秒", "0.6 秒", "1000 毫秒", "100%", "19 × 11", "N 种", "+N 条", "32 位", "第12节"]:
+        numbers = ["2 秒", "0.6 秒", "1000 毫秒", "100%", "19 × 11", "N 种", "+N 条", "32 位", "第12节"]
+        for text in numbers:
             with self.subTest(text=text):
                 self.assertEqual(NUMBER_WITH_UNIT.search(f"约 {text} 左右").group(), text)
         for text in ["F4 开始", "Wine 8", "v2 秒"]:
@@ -235,7 +239,8 @@ class TheGuide(unittest.TestCase):
         self.assertEqual([int(n) for _, n in sections], list(range(1, len(sections) + 1)))
         # The table of contents lists every section, in order, as its heading says.
         contents = self.markdown.split("## 目录", 1)[1].split("\n## ", 1)[0]
-        self.assertEqual(re.findall(r"^- (.*?)\s*$", contents, re.M), [title for title, _ in sections])
+        listed = re.findall(r"^- (.*?)\s*$", contents, re.M)
+        self.assertEqual(listed, [title for title, _ in sections])
         # Every section a sentence names exists; none is named in quotes,
         # which are the screen's texts.
         named = re.findall(r"第(\d+)节", self.flow)
