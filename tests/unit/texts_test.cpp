@@ -103,7 +103,7 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
        u8"游戏画面截取为空白：屏幕锁定或游戏用截不到的方式绘制？点击暂停，截到画面后自动继续"},
       {texts::kTipNoTiles, u8"画面中没有找到图块：游戏未开局，或显示缩放不是 100%？"},
       {texts::kTipOddKindsBefore, u8"有 "},
-      {texts::kTipOddKindsAfter, u8" 种图块为单数：图块被选中、被遮挡，或显示缩放不是 100%？"},
+      {texts::kTipOddKindsAfter, u8" 种图块为单数：图块被选中，或显示缩放不是 100%？"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(gbkOf(c.says), c.gbk) << std::string(c.says.begin(), c.says.end());
