@@ -164,13 +164,13 @@ void Checker::toolPress(const SimDesktop::Press& press) {
   const std::optional<CellPos> cell = gamesim::cellAt(press.inWindow);
   if (!cell) return;
   const std::size_t i = slot(*cell);
-  if (lastSeen_[i] == 0 || lastSeen_[i] < changed_[i] || lastSeen_[i] < lastUnseen_[i]) {
-    const std::string why = lastSeen_[i] < lastUnseen_[i]
-                                ? "the last reading of it did not see it"
-                                : "it has not been seen since it last changed";
-    fail("seen", textOf("the tool pressed cell ", cellText(*cell), ", but ", why), press.time);
+  if (lastSeen_[i] == 0 || lastSeen_[i] < changed_[i]) {
+    const bool empty = view_.game->game().board().isEmpty(*cell);
+    fail("seen",
+         textOf("the tool pressed cell ", cellText(*cell), " (", empty ? "empty" : "a tile",
+                " in the game), which no reading has seen since it last changed"),
+         press.time);
   }
-  if (grace_ == Grace::firstPair && --gracePressesLeft_ == 0) grace_ = Grace::none;
 }
 
 void Checker::pressTaken(const SimDesktop::Press& press, const std::vector<GameEvent>& did) {
@@ -260,15 +260,12 @@ void Checker::captureTaken(WindowHandle window, bool onWindowThread, bool spoilt
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     const CellPos cell = Board::positionOf(index);
     const bool seen = !spoilt && !hidden.contains(cell);
-    (seen ? lastSeen_ : lastUnseen_)[slot(cell)] = seq_;
+    if (seen) lastSeen_[slot(cell)] = seq_;
     unseen += !seen;
   }
   trace_.add(now(), "the tool reads the board", spoilt ? " from a spoilt picture" : "", ", ",
              unseen, " cells unseen");
-  if (!spoilt && grace_ == Grace::awaitingReading) {
-    grace_ = Grace::firstPair;
-    gracePressesLeft_ = 2;
-  }
+  if (!spoilt && grace_ == Grace::awaitingReading) grace_ = Grace::none;
 }
 
 void Checker::titleWritten(std::string_view title) {

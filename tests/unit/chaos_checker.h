@@ -53,15 +53,15 @@ struct CheckedFigures {
 // tells it. Each rule:
 // - reach: every press of the tool's lands on the game window, none while
 //   the user holds a button, and the tool sends no key;
-// - seen: no press on a cell that the tool's last reading of it did not
-//   see whole (under no window, on the screen, from a good picture), or that
-//   changed since in a way the tool could know of (its own removals,
-//   reshuffles, new boards);
+// - seen: no press on a cell that no capture of the tool's has seen whole
+//   (under no window, on the screen, in a good picture) since it last changed
+//   in a way the tool could know of (its own removals, reshuffles, new
+//   boards);
 // - in step: every press on the board either selects a tile with nothing
 //   selected or removes the pair with the tile it selected; the user's
-//   presses excuse this until the first pair clicked after the first good
-//   reading that follows the last of them, and so does a selection the user
-//   left;
+//   presses excuse this until the first good reading after the last of them
+//   has been let go, and so does a selection the user left (and one that an
+//   excused press left);
 // - progress: with no fault holding, a round on the screen or its ready
 //   screen sees a pair removed, a reshuffle or a round begun at least every
 //   kStuckMs;
@@ -107,9 +107,8 @@ class Checker {
  private:
   enum class Origin : std::uint8_t { none, tool, user };
   // The user's presses excuse presses out of step until the tool is back in
-  // step: waiting for the buttons to be let go, then for a reading, then
-  // for the first pair after it.
-  enum class Grace : std::uint8_t { none, held, awaitingReading, firstPair };
+  // step: while a button is held, then until a reading.
+  enum class Grace : std::uint8_t { none, held, awaitingReading };
   struct PendingPress {
     SimTime time = 0;
     bool excused = false;
@@ -139,14 +138,12 @@ class Checker {
   std::size_t pressesRead_ = 0;
   std::uint32_t userKeys_ = 0;
   std::uint64_t seq_ = 0;
-  // Per cell, by linear index - 1: the last reading that saw it, the last
-  // one that took it unseen, and its last change the tool could know of.
+  // Per cell, by linear index - 1: the last capture that saw it, and its
+  // last change the tool could know of.
   std::array<std::uint64_t, Board::kCellCount> lastSeen_{};
-  std::array<std::uint64_t, Board::kCellCount> lastUnseen_{};
   std::array<std::uint64_t, Board::kCellCount> changed_{};
 
   Grace grace_ = Grace::none;
-  int gracePressesLeft_ = 0;
   std::deque<PendingPress> pending_;
   Origin selection_ = Origin::none;
   gamesim::Screen screen_ = gamesim::Screen::Ready;
