@@ -40,7 +40,7 @@ void PanelHandlers::toggleClicking() {
   if (!minimized) {
     readBoard(capture_);
     // A pair left half clicked may have been finished or undone meanwhile.
-    selection_.hotkeyReadBoard();
+    selection_.hotkeyReadBoard(state_.board);
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.board) : WarningText{});
@@ -82,7 +82,11 @@ void PanelHandlers::onTimer(PanelTimer timer) {
 
 void PanelHandlers::onWatchdogTick() {
   panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
-  if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
+  // An F4 that found the game minimized was refused, and tries again until
+  // the game is back.
+  const std::string title = panel_.title();
+  if ((title == texts::kTitleClickingEnded || title == texts::kTitleGameMinimized) &&
+      panel_.isChecked(Control::keepAliveCheck)) {
     pressOwnHotkey(desktop_, panel_);
   }
 }

@@ -28,13 +28,15 @@ class GameSelection {
     // yet: the next click finishes the pair.
     firstOfPair,
     // As firstOfPair, but the second click waits for a later tick: the pair,
-    // once finished, is checked by a reading of the board.
+    // once finished, is checked by a reading of the board. While it waits a
+    // click on the first tile would unselect it, so none goes there.
     firstOfPairToCheck,
     // Anything may be selected, and the board may differ from the game's:
     // the board is read afresh before each pair.
     unknown,
     // As unknown, with `pair()` clicked since: a reading that shows both its
-    // tiles gone shows that nothing is selected.
+    // tiles gone shows that nothing is selected, and one that shows both
+    // still there that its second tile is.
     unknownPairClicked,
   };
 
@@ -42,8 +44,10 @@ class GameSelection {
     firstClickMade,
     // The second click may not go out now, and why: the game does not show
     // there (a press on a window over it does not reach the game); the user
-    // uses the mouse (a press may have gone into the game); a press of the
-    // program's own holds it (and goes in).
+    // uses the mouse (a press that went into the game is the user's to
+    // answer for: the first tile most likely stays selected, and the reading
+    // after the second click checks it); a press of the program's own holds
+    // it (and goes in, a ready or a reshuffle press that unselects).
     secondClickHidden,
     secondClickUserMouse,
     secondClickOwnPress,
@@ -55,7 +59,16 @@ class GameSelection {
     // nothing the tool knew of it before: every cell the board holds as a
     // tile or empty was read by this reading.
     readShowsPairGone,
-    // F4 read the whole board, whatever it showed.
+    // A reading showed both tiles of the pair clicked since still there, for
+    // the first time since it was clicked: the click on its first tile found
+    // that tile selected and unselected it (or met a selection the user
+    // left), and the click on its second selected the second. The first
+    // alone finishes the pair, and `pair()` names the two the other way
+    // round.
+    readShowsPairStill,
+    // F4 read the whole board, and it showed the pair to check not both still
+    // there. (F4 does nothing in the game: while both show, a pair that waits
+    // for its second click still does.)
     hotkeyReadBoard,
   };
 
@@ -77,18 +90,18 @@ class GameSelection {
       {State::unknownPairClicked, Event::firstClickMade,       State::firstOfPairToCheck},
 
       {State::firstOfPair,        Event::secondClickHidden,    State::firstOfPairToCheck},
-      {State::firstOfPair,        Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPair,        Event::secondClickUserMouse, State::firstOfPairToCheck},
       {State::firstOfPair,        Event::secondClickOwnPress,  State::unknown},
       {State::firstOfPair,        Event::ownPressWentIn,       State::unknown},
       {State::firstOfPair,        Event::pairFinished,         State::nothing},
 
-      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
       {State::firstOfPairToCheck, Event::secondClickOwnPress,  State::unknown},
       {State::firstOfPairToCheck, Event::ownPressWentIn,       State::unknown},
       {State::firstOfPairToCheck, Event::pairFinished,         State::unknownPairClicked},
       {State::firstOfPairToCheck, Event::hotkeyReadBoard,      State::unknown},
 
       {State::unknownPairClicked, Event::readShowsPairGone,    State::nothing},
+      {State::unknownPairClicked, Event::readShowsPairStill,   State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard,      State::unknown},
   };
   // clang-format on
@@ -99,8 +112,8 @@ class GameSelection {
   State state() const { return state_; }
   // The pair half clicked, or clicked since the selection became unknown.
   std::optional<ClickedPair> pair() const { return pair_; }
-  // firstOfPair and firstOfPairToCheck: MouseTurn's count of presses when
-  // the first click went out.
+  // While a pair is remembered: MouseTurn's count of presses when its first
+  // click went out.
   std::uint32_t pressesTakenAtFirst() const { return pressesTakenAtFirst_; }
 
   // What the click ticks ask.
@@ -120,7 +133,8 @@ class GameSelection {
   void ownPressWentIn() { apply(Event::ownPressWentIn); }
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
-  void hotkeyReadBoard() { apply(Event::hotkeyReadBoard); }
+  // F4's reading, as the board holds it now.
+  void hotkeyReadBoard(const Board& board);
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},
@@ -131,8 +145,14 @@ class GameSelection {
  private:
   void apply(Event event);
 
+  // Whether both tiles of the pair remembered hold a tile on the board.
+  bool pairStillThere(const Board& board) const;
+
   State state_ = State::nothing;
   std::optional<ClickedPair> pair_;
+  // The pair was named the other way round by readShowsPairStill: a
+  // second such reading changes nothing.
+  bool turned_ = false;
   std::uint32_t pressesTakenAtFirst_ = 0;
 };
 
