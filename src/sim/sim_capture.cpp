@@ -39,6 +39,7 @@ void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_
     waitUntil([end] { return end; });
     --capturesInFlight_;
   }
+  if (whileCapturing_) whileCapturing_(handle);
   if (handle == 0) {
     bmp = screenPicture().bmpBytes(screenWidth_, screenHeight_);
     return;

@@ -166,6 +166,11 @@ class SimDesktop : public Desktop {
   // shows what lies over the window, as one does under Wine. None by default.
   using CaptureHook = std::function<void(WindowHandle window, std::vector<std::uint8_t>& bmp)>;
   void setCaptureHook(CaptureHook hook) { captureHook_ = std::move(hook); }
+  // What other programs do while a capture is taken, whatever the capturing
+  // thread waits for: runs as the capture ends, before its picture is copied.
+  void whileCapturing(std::function<void(WindowHandle window)> happening) {
+    whileCapturing_ = std::move(happening);
+  }
   // The window on the screen at a point, the one a click there would reach;
   // nothing when none lies there.
   const Window* windowAt(Point screen) const;
@@ -356,6 +361,7 @@ class SimDesktop : public Desktop {
   std::vector<Press> presses_;
   std::size_t pressesForgotten_ = 0;
   CaptureHook captureHook_;
+  std::function<void(WindowHandle)> whileCapturing_;
   MouseHold mouseHold_;
   std::function<void()> whileNextSleep_;
   std::vector<Hotkey> hotkeys_;

@@ -76,6 +76,7 @@ void Checker::fail(std::string invariant, std::string detail, SimTime at) {
   }
   if (violation_) return;
   trace_.add(at, "BROKEN: ", invariant, ": ", detail);
+  trace_.close();
   violation_ = Violation{std::move(invariant), std::move(detail), at};
 }
 

@@ -76,7 +76,9 @@ struct CheckedFigures {
 class Checker {
  public:
   static constexpr SimTime kStuckMs = simMs(30000);
-  static constexpr SimTime kStaleWarningMs = simMs(1500);
+  // One pass of the supervisor's, whose wait before a reshuffle is 2 s, and
+  // then a tick.
+  static constexpr SimTime kStaleWarningMs = simMs(2600);
 
   // Breaks of `ignoredRules` are counted, not reported.
   Checker(WorldView& view, Trace& trace, std::vector<std::string> ignoredRules = {});

@@ -68,8 +68,14 @@ struct FaultRates {
   std::array<double, kFaultKinds> perMinute{};
   double& operator[](FaultKind kind) { return perMinute[static_cast<std::size_t>(kind)]; }
   double operator[](FaultKind kind) const { return perMinute[static_cast<std::size_t>(kind)]; }
-  // The rates the soak and the long run use.
+  // The rates the long run uses.
   static FaultRates usual();
+  // These rates times `factor`.
+  FaultRates times(double factor) const {
+    FaultRates scaled = *this;
+    for (double& rate : scaled.perMinute) rate *= factor;
+    return scaled;
+  }
 };
 
 }  // namespace pairlink::chaos

@@ -2,12 +2,13 @@
 // its own, and the figures of all of them. scripts/chaos builds and runs it.
 //
 //   pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] [--jobs J]
-//                  [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]
+//                  [--rates F] [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]
 //
 // --hours: simulated hours in all (1); --minutes: simulated minutes a seed
 // (20); --seed: plays that one seed alone, as the run that printed it did;
 // --first: the first seed of the run (1); --jobs: worlds at once (the cores);
-// --kinds: only these kinds of fault, by the names the figures print;
+// --rates: every kind's usual rate times this (1); --kinds: only these kinds
+// of fault, by the names the figures print;
 // --ignore: breaks of these rules ("reach", "seen", "in step", "progress",
 // "honesty", "nothing grows") are counted and the run goes on.
 #include <algorithm>
@@ -39,6 +40,7 @@ struct Options {
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::optional<std::vector<std::string>> kinds;
   int shrinkRuns = 200;
+  double rateFactor = 1;
   PlayOptions play;
 };
 
@@ -67,6 +69,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value)));
     } else if (arg == "--kinds") {
       options.kinds = split(value);
+    } else if (arg == "--rates") {
+      options.rateFactor = std::atof(value);
     } else if (arg == "--ignore") {
       options.play.ignoredRules = split(value);
     } else if (arg == "--shrink-runs") {
@@ -80,7 +84,7 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 FaultRates ratesFor(const Options& options) {
-  FaultRates rates = FaultRates::usual();
+  FaultRates rates = FaultRates::usual().times(options.rateFactor);
   if (!options.kinds) return rates;
   for (const FaultKind kind : allFaultKinds()) {
     if (std::ranges::find(*options.kinds, std::string(nameOf(kind))) == options.kinds->end()) {
@@ -168,9 +172,10 @@ int main(int argc, char** argv) {
   using namespace pairlink::chaos;
   const std::optional<Options> parsed = parse(argc, argv);
   if (!parsed) {
-    std::fprintf(stderr,
-                 "usage: pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] "
-                 "[--jobs J] [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]\n");
+    std::fprintf(
+        stderr,
+        "usage: pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] "
+        "[--jobs J] [--rates F] [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]\n");
     return 2;
   }
   const Options& options = *parsed;

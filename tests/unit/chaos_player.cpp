@@ -1,6 +1,7 @@
 // The player at the desk in an attended run: presses the ready button and F4
 // when a round is ready, the reshuffle point and F4 when the tool has stalled,
-// and F4 again when clicking stopped with tiles left.
+// and F4 again when clicking stopped with tiles left or found no game window
+// (an F4 another program took, say).
 #include "chaos_world.h"
 #include "input/input.h"
 #include "screen_layout.h"
@@ -49,8 +50,12 @@ void World::playerLooks() {
   if (!game_) return;
   const gamesim::Screen screen = game_->game().screen();
   const std::string title = rig_.panel.title();
-  const bool stalled = title == texts::kTitleStalled ||
-                       (title == texts::kTitleClickingStopped && hasTiles(game_->game().board()));
+  // Clicking has stopped and waits for the player: stalled, stopped with
+  // tiles left, or without the game window since the game was restarted.
+  const bool stalled =
+      title == texts::kTitleStalled ||
+      ((title == texts::kTitleClickingStopped || title == texts::kTitleNoGameWindow) &&
+       hasTiles(game_->game().board()));
   const bool waiting =
       screen == gamesim::Screen::Ready || (screen == gamesim::Screen::Round && stalled);
   if (!waiting) {

@@ -23,7 +23,7 @@ std::string textOf(const Parts&... parts) {
 // keeps none, and a failing one is played again from its seed to tell them.
 class Trace {
  public:
-  static constexpr std::size_t kLinesKept = 60;
+  static constexpr std::size_t kLinesKept = 80;
 
   explicit Trace(bool on) : on_(on) {}
   bool on() const { return on_; }
@@ -31,7 +31,7 @@ class Trace {
   // Adds a line built from the parts, when the trace is on.
   template <typename... Parts>
   void add(SimTime at, const Parts&... parts) {
-    if (!on_) return;
+    if (!on_ || closed_) return;
     std::ostringstream line;
     line << timeText(at) << "  ";
     (line << ... << parts);
@@ -39,6 +39,8 @@ class Trace {
     if (lines_.size() > kLinesKept) lines_.pop_front();
   }
   std::vector<std::string> lines() const { return {lines_.begin(), lines_.end()}; }
+  // Keeps no more lines: what came after a broken rule tells nothing of it.
+  void close() { closed_ = true; }
 
   // "12.345 s".
   static std::string timeText(SimTime at);
@@ -47,6 +49,7 @@ class Trace {
 
  private:
   bool on_;
+  bool closed_ = false;
   std::deque<std::string> lines_;
 };
 

@@ -85,6 +85,11 @@ void World::begin() {
     checker_.captureTaken(window, rig_.desktop.onWindowThread(),
                           captures_.fault() != CaptureFault::none);
   });
+  // The game is a process of its own: a picture of it shows every press it
+  // was given, even one the window's thread had no time to hand it.
+  desktop.whileCapturing([this](WindowHandle window) {
+    if (game_ && window == game_->window()) game_->catchUp();
+  });
   rig_.widgets.onTitleWritten = [this](std::string_view title) { checker_.titleWritten(title); };
   for (std::size_t i = 0; i < covers_.size(); ++i) {
     covers_[i].window = desktop.openWindow("cover " + std::to_string(i), {0, 0, 1, 1});

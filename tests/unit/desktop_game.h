@@ -29,6 +29,9 @@ class DesktopGame {
 
   const gamesim::Game& game() const { return game_; }
   WindowHandle window() const { return window_; }
+  // Takes the presses made so far at once, as the game's own process would
+  // have by now, had the window's thread not been busy meanwhile.
+  void catchUp() { look(); }
   // How many of the desktop's presses the game has looked at.
   std::size_t pressesSeen() const { return pressesSeen_; }
 
