@@ -38,9 +38,10 @@ void PanelHandlers::toggleClicking() {
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
   if (!minimized) {
+    const WindowHandle before = state_.gameWindow;
     readBoard(capture_);
     // A pair left half clicked may have been finished or undone meanwhile.
-    selection_.hotkeyReadBoard(state_.board);
+    selection_.hotkeyReadBoard(state_.board, state_.gameWindow == before);
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.board) : WarningText{});

@@ -30,7 +30,8 @@ void GameSelection::secondClickSkipped(Event why) { apply(why); }
 
 bool GameSelection::pairStillThere(const Board& board) const {
   const auto tile = [&](CellPos cell) { return board.isSeen(cell) && !board.isEmpty(cell); };
-  return pair_ && tile(pair_->first) && tile(pair_->second);
+  return pair_ && tile(pair_->first) && tile(pair_->second) &&
+         board.type(pair_->first) == board.type(pair_->second);
 }
 
 void GameSelection::boardRead(const Board& board) {
@@ -44,8 +45,10 @@ void GameSelection::boardRead(const Board& board) {
   }
 }
 
-void GameSelection::hotkeyReadBoard(const Board& board) {
-  if (state_ == State::unknownPairClicked) {
+void GameSelection::hotkeyReadBoard(const Board& board, bool sameWindow) {
+  if (!sameWindow) {
+    apply(Event::hotkeyReadBoard);
+  } else if (state_ == State::unknownPairClicked) {
     // F4's reading is a reading like a tick's.
     boardRead(board);
     if (state_ != State::unknownPairClicked) return;

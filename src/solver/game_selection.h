@@ -67,8 +67,8 @@ class GameSelection {
     // round.
     readShowsPairStill,
     // F4 read the whole board, and it showed the pair to check not both still
-    // there. (F4 does nothing in the game: while both show, a pair that waits
-    // for its second click still does.)
+    // there, or it read another game window. (F4 does nothing in the game:
+    // while both show, a pair that waits for its second click still does.)
     hotkeyReadBoard,
   };
 
@@ -133,8 +133,9 @@ class GameSelection {
   void ownPressWentIn() { apply(Event::ownPressWentIn); }
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
-  // F4's reading, as the board holds it now.
-  void hotkeyReadBoard(const Board& board);
+  // F4's reading, as the board holds it now, and whether it is of the game
+  // window the tool read before (another may be a new game's).
+  void hotkeyReadBoard(const Board& board, bool sameWindow);
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},
@@ -145,7 +146,8 @@ class GameSelection {
  private:
   void apply(Event event);
 
-  // Whether both tiles of the pair remembered hold a tile on the board.
+  // Whether both cells of the pair remembered hold tiles of one kind on the
+  // board: still the pair it was, as far as a reading can tell.
   bool pairStillThere(const Board& board) const;
 
   State state_ = State::nothing;

@@ -61,4 +61,11 @@ FaultRates FaultRates::usual() {
   return rates;
 }
 
+FaultRates FaultRates::soak() {
+  FaultRates rates = usual().times(2);
+  rates[FaultKind::gameRestart] *= 2;
+  rates[FaultKind::gameRestartSameId] *= 2;
+  return rates;
+}
+
 }  // namespace pairlink::chaos

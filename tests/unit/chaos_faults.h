@@ -70,6 +70,9 @@ struct FaultRates {
   double operator[](FaultKind kind) const { return perMinute[static_cast<std::size_t>(kind)]; }
   // The rates the long run uses.
   static FaultRates usual();
+  // The short soak's: twice the usual, and restarts of the game four times as
+  // often, so that in a short run the rare kinds meet the others too.
+  static FaultRates soak();
   // These rates times `factor`.
   FaultRates times(double factor) const {
     FaultRates scaled = *this;

@@ -1,11 +1,13 @@
 // The long chaos run: seeds spread over the machine's cores, each a world of
 // its own, and the figures of all of them. scripts/chaos builds and runs it.
 //
-//   pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] [--jobs J]
+//   pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] [--soak] [--jobs J]
 //                  [--rates F] [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]
 //
 // --hours: simulated hours in all (1); --minutes: simulated minutes a seed
-// (20); --seed: plays that one seed alone, as the run that printed it did;
+// (20); --soak: the unit tests' chaos soak's rates and 5 minutes a seed, so
+// that `--soak --seed N` plays its seed N again; --seed: plays that one seed alone, as the run that
+// printed it did;
 // --first: the first seed of the run (1); --jobs: worlds at once (the cores);
 // --rates: every kind's usual rate times this (1); --kinds: only these kinds
 // of fault, by the names the figures print;
@@ -41,6 +43,7 @@ struct Options {
   std::optional<std::vector<std::string>> kinds;
   int shrinkRuns = 200;
   double rateFactor = 1;
+  bool soak = false;
   PlayOptions play;
 };
 
@@ -55,6 +58,12 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--soak") {
+      // The unit tests' soak: its rates, and seeds of 5 minutes.
+      options.soak = true;
+      options.minutesPerSeed = 5;
+      continue;
+    }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!value) return std::nullopt;
     if (arg == "--hours") {
@@ -84,7 +93,8 @@ std::optional<Options> parse(int argc, char** argv) {
 }
 
 FaultRates ratesFor(const Options& options) {
-  FaultRates rates = FaultRates::usual().times(options.rateFactor);
+  FaultRates rates =
+      (options.soak ? FaultRates::soak() : FaultRates::usual()).times(options.rateFactor);
   if (!options.kinds) return rates;
   for (const FaultKind kind : allFaultKinds()) {
     if (std::ranges::find(*options.kinds, std::string(nameOf(kind))) == options.kinds->end()) {
@@ -174,7 +184,7 @@ int main(int argc, char** argv) {
   if (!parsed) {
     std::fprintf(
         stderr,
-        "usage: pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] "
+        "usage: pairlink_chaos [--hours H] [--seed N] [--first N] [--minutes M] [--soak] "
         "[--jobs J] [--rates F] [--kinds a,b,...] [--ignore rule,...] [--shrink-runs R]\n");
     return 2;
   }

@@ -1,7 +1,8 @@
 // The chaos soak: the whole tool against the game under random faults, in
 // virtual time, every rule checked after every event, over enough seeds that
 // every kind of fault and every two kinds together come up. scripts/chaos
-// runs the same world for hours.
+// runs the same world for hours; `scripts/chaos --soak --seed N` plays one
+// of these seeds again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,15 +26,6 @@ constexpr unsigned kJobs = 2;
 // Runs to shrink a failing seed with.
 constexpr int kShrinkRuns = 40;
 
-// Twice the long run's rates, and restarts of the game four times as often:
-// in a short soak the rare kinds meet the others too.
-FaultRates soakRates() {
-  FaultRates rates = FaultRates::usual().times(2);
-  rates[FaultKind::gameRestart] *= 2;
-  rates[FaultKind::gameRestartSameId] *= 2;
-  return rates;
-}
-
 std::string neverMet(const Figures& figures) {
   std::ostringstream text;
   for (std::size_t a = 0; a < kFaultKinds; ++a) {
@@ -48,7 +40,7 @@ std::string neverMet(const Figures& figures) {
 }
 
 TEST(ChaosSoak, EveryRuleHoldsUnderEveryKindOfFaultAndEveryTwoKindsTogether) {
-  const FaultRates rates = soakRates();
+  const FaultRates rates = FaultRates::soak();
   std::atomic<std::uint64_t> next{1};
   std::mutex mutex;
   Figures all;
