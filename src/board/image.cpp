@@ -235,6 +235,29 @@ Colour Image::getPixel(std::int32_t x, std::int32_t y) const {
   return colourOf(pixel[2], pixel[1], pixel[0]);
 }
 
+bool Image::isOneColour() const {
+  if (bitCount_ != 24) {
+    const Colour first = getPixel(0, 0);
+    for (std::int32_t y = 0; y < height_; ++y) {
+      for (std::int32_t x = 0; x < width_; ++x) {
+        if (getPixel(x, y) != first) return false;
+      }
+    }
+    return true;
+  }
+  // Each row's pixel bytes, its padding left out, against a row of the first
+  // pixel: a whole picture's worth of getPixel calls is what F4 would pay for
+  // a picture whose top is one colour down to the board.
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(width_);
+  const std::uint8_t* first = &block_[pixelOffset(0, 0)];
+  ByteString pattern(rowBytes);
+  for (std::size_t at = 0; at < rowBytes; at += 3) std::memcpy(&pattern[at], first, 3);
+  for (std::int32_t y = 0; y < height_; ++y) {
+    if (std::memcmp(&block_[pixelOffset(0, y)], pattern.data(), rowBytes) != 0) return false;
+  }
+  return true;
+}
+
 bool Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
   if (!hasPixelAccess() || x < 0 || x >= width_ || y < 0 || y >= height_) return false;
   std::uint8_t* pixel = &block_[pixelOffset(x, y)];

@@ -51,6 +51,8 @@ class Image {
   // Pixel access works at 24 and 32 bits per pixel. Outside the picture
   // getPixel gives 0 and setPixel writes nothing.
   Colour getPixel(std::int32_t x, std::int32_t y) const;
+  // Whether getPixel gives every pixel the same colour; true when empty.
+  bool isOneColour() const;
   bool setPixel(std::int32_t x, std::int32_t y, Colour colour);
   // Copies the width x height rectangle at (x, y) of this picture to (dx, dy)
   // of `destination`. The rectangle must lie wholly inside both pictures, or
