@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <variant>
 
-#include "board/image.h"
 #include "input/input.h"
 #include "screen_render.h"
 
@@ -77,10 +76,8 @@ void DesktopGame::show() {
     std::uint8_t* shown = shownRows_.data() + static_cast<std::size_t>(y) * stride;
     if (std::equal(row, row + stride, shown)) continue;
     std::copy(row, row + stride, shown);
-    for (std::int32_t x = 0; x < canvas_.width(); ++x) {
-      const std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(x);
-      picture.set(x, y, colourOf(pixel[2], pixel[1], pixel[0]));
-    }
+    // The canvas's rows hold their pixels as the picture's do.
+    picture.setPixels(0, y, {row, 3 * static_cast<std::size_t>(canvas_.width())});
   }
 }
 
