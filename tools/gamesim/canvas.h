@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "screen_layout.h"
@@ -20,10 +21,18 @@ class Canvas {
   const std::uint8_t* bytes() const { return bytes_.data(); }
 
   std::uint32_t rgbAt(std::int32_t x, std::int32_t y) const;
-  void setRgb(std::int32_t x, std::int32_t y, std::uint32_t rgb);
   void fill(PixelRect rect, std::uint32_t rgb);
+  // Draws rect.width x rect.height colours, 0xRRGGBB, top row first.
+  void draw(PixelRect rect, std::span<const std::uint32_t> rgb);
 
  private:
+  // The part of `rect` that lies on the canvas; empty when none does.
+  PixelRect visible(PixelRect rect) const;
+  std::uint8_t* pixel(std::int32_t x, std::int32_t y) {
+    return &bytes_[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) +
+                   3 * static_cast<std::size_t>(x)];
+  }
+
   std::int32_t width_;
   std::int32_t height_;
   std::int32_t stride_;

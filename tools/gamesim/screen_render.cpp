@@ -9,21 +9,11 @@ namespace {
 
 // The whole picture, its last column and row that are never compared included.
 void drawReference(Canvas& canvas, const ScreenReference& reference) {
-  const PixelRect at = reference.drawn();
-  for (std::int32_t j = 0; j < at.height; ++j) {
-    for (std::int32_t i = 0; i < at.width; ++i) {
-      canvas.setRgb(at.x + i, at.y + j, reference.rgbAt(i, j));
-    }
-  }
+  canvas.draw(reference.drawn(), reference.rgb);
 }
 
 void drawTile(Canvas& canvas, CellPos cell, TileType kind) {
-  const PixelRect rect = tileRect(cell);
-  const TileArt art = tileArt(kind);
-  for (std::int32_t y = 0; y < rect.height; ++y) {
-    for (std::int32_t x = 0; x < rect.width; ++x)
-      canvas.setRgb(rect.x + x, rect.y + y, art.rgbAt(x, y));
-  }
+  canvas.draw(tileRect(cell), tileArt(kind).pixels);
 }
 
 // A ring two pixels wide in the gaps around the tile: the tile's own pixels
