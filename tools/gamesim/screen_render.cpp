@@ -1,5 +1,8 @@
 #include "screen_render.h"
 
+#include <map>
+#include <mutex>
+
 #include "screen_references.h"
 #include "tile_art.h"
 
@@ -12,8 +15,18 @@ void drawReference(Canvas& canvas, const ScreenReference& reference) {
   canvas.draw(reference.drawn(), reference.rgb);
 }
 
+// Each kind's picture is made once: making it costs far more than drawing it.
+const TileArt& artOf(TileType kind) {
+  static std::mutex mutex;
+  static std::map<TileType, TileArt> made;
+  const std::lock_guard lock(mutex);
+  const auto [art, fresh] = made.try_emplace(kind);
+  if (fresh) art->second = tileArt(kind);
+  return art->second;
+}
+
 void drawTile(Canvas& canvas, CellPos cell, TileType kind) {
-  canvas.draw(tileRect(cell), tileArt(kind).pixels);
+  canvas.draw(tileRect(cell), artOf(kind).pixels);
 }
 
 // A ring two pixels wide in the gaps around the tile: the tile's own pixels
