@@ -13,13 +13,25 @@ void put(std::uint8_t* p, std::uint32_t rgb) {
   p[2] = static_cast<std::uint8_t>(rgb >> 16);
 }
 
+// Both rectangles' common part; empty when they have none.
+PixelRect intersection(PixelRect a, PixelRect b) {
+  const std::int64_t left = std::max(a.x, b.x);
+  const std::int64_t top = std::max(a.y, b.y);
+  const std::int64_t right = std::min(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
+  const std::int64_t bottom = std::min(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
+  if (left >= right || top >= bottom) return {};
+  return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+          static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
+}
+
 }  // namespace
 
 Canvas::Canvas(std::int32_t width, std::int32_t height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       stride_((width_ * 3 + 3) / 4 * 4),
-      bytes_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_)) {}
+      bytes_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_)),
+      clip_{0, 0, width_, height_} {}
 
 std::uint32_t Canvas::rgbAt(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -28,15 +40,9 @@ std::uint32_t Canvas::rgbAt(std::int32_t x, std::int32_t y) const {
          static_cast<std::uint32_t>(p[2]) << 16;
 }
 
-PixelRect Canvas::visible(PixelRect rect) const {
-  const std::int64_t left = std::max<std::int64_t>(rect.x, 0);
-  const std::int64_t top = std::max<std::int64_t>(rect.y, 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{rect.x} + rect.width, width_);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{rect.y} + rect.height, height_);
-  if (left >= right || top >= bottom) return {};
-  return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-          static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
-}
+PixelRect Canvas::visible(PixelRect rect) const { return intersection(rect, clip_); }
+
+void Canvas::setClip(PixelRect clip) { clip_ = intersection(clip, {0, 0, width_, height_}); }
 
 void Canvas::fill(PixelRect rect, std::uint32_t rgb) {
   const PixelRect r = visible(rect);

@@ -29,6 +29,12 @@ void drawTile(Canvas& canvas, CellPos cell, TileType kind) {
   canvas.draw(tileRect(cell), artOf(kind).pixels);
 }
 
+// The tile and the selection ring around it.
+PixelRect withRing(CellPos cell) {
+  const PixelRect t = tileRect(cell);
+  return {t.x - 2, t.y - 2, t.width + 4, t.height + 4};
+}
+
 // A ring two pixels wide in the gaps around the tile: the tile's own pixels
 // stay as they are, so a capture taken mid-selection still classifies it.
 void drawSelection(Canvas& canvas, CellPos cell) {
@@ -50,7 +56,8 @@ void drawRound(const Game& game, Canvas& canvas) {
   const Board& board = game.board();
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     const TileType kind = board.cell(index).type;
-    if (kind != 0) drawTile(canvas, Board::positionOf(index), kind);
+    const CellPos cell = Board::positionOf(index);
+    if (kind != 0 && canvas.shows(tileRect(cell))) drawTile(canvas, cell, kind);
   }
   if (game.selection()) drawSelection(canvas, *game.selection());
   canvas.fill(kTimeBar, kTimeBarColour);
@@ -78,6 +85,45 @@ void renderScreen(const Game& game, Canvas& canvas,
       canvas.fill(kRoundOverPlate, kRoundOverColour);
       break;
   }
+}
+
+std::vector<PixelRect> ScreenPainter::paint(const Game& game) {
+  const PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
+  std::vector<PixelRect> parts;
+  const Board& board = game.board();
+  if (screen_ != game.screen()) {
+    parts.push_back(whole);
+  } else if (game.screen() == Screen::Round) {
+    // The ready and round-over screens show nothing of the board or the
+    // selection: only a round changes within its screen.
+    std::array<bool, Board::kCellCount> changed{};
+    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+      changed[index - 1] = tiles_[index - 1] != board.cell(index).type;
+    }
+    if (selection_ != game.selection()) {
+      for (const std::optional<CellPos>& cell : {selection_, game.selection()}) {
+        if (cell) changed[Board::linearIndex(*cell) - 1] = true;
+      }
+    }
+    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+      if (changed[index - 1]) parts.push_back(withRing(Board::positionOf(index)));
+    }
+    // A reshuffle moves most tiles: one drawing of the whole is quicker.
+    constexpr std::size_t kMostCellsApart = 16;
+    if (parts.size() > kMostCellsApart) parts = {whole};
+  }
+  for (PixelRect& part : parts) {
+    canvas_.setClip(part);
+    part = canvas_.clip();
+    renderScreen(game, canvas_);
+  }
+  canvas_.setClip(whole);
+  screen_ = game.screen();
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    tiles_[index - 1] = board.cell(index).type;
+  }
+  selection_ = game.selection();
+  return parts;
 }
 
 }  // namespace pairlink::gamesim

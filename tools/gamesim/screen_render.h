@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "canvas.h"
 #include "game.h"
@@ -16,5 +18,25 @@ namespace pairlink::gamesim {
 // the background that a round's empty cells show.
 void renderScreen(const Game& game, Canvas& canvas,
                   std::optional<std::uint32_t> betweenRoundsColour = std::nullopt);
+
+// Keeps a canvas showing what renderScreen draws for a game, redrawing only
+// what changed since the last paint: within a round, the cells whose tile or
+// selection ring changed; everything when the screen changed. A play changes
+// a tile or two, and so costs a few tiles' drawing instead of the window's.
+class ScreenPainter {
+ public:
+  explicit ScreenPainter(Canvas& canvas) : canvas_(canvas) {}
+
+  // Brings the canvas up to the game's screen. The parts redrawn, on the
+  // canvas: every pixel that changed lies in one of them.
+  std::vector<PixelRect> paint(const Game& game);
+
+ private:
+  Canvas& canvas_;
+  // What the canvas shows; no screen before the first paint.
+  std::optional<Screen> screen_;
+  std::array<TileType, Board::kCellCount> tiles_{};
+  std::optional<CellPos> selection_;
+};
 
 }  // namespace pairlink::gamesim
