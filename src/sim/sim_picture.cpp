@@ -77,7 +77,10 @@ void SimPicture::draw(const SimPicture& source, std::int32_t x, std::int32_t y, 
 void SimPicture::bmpInto(std::int32_t width, std::int32_t height,
                          std::vector<std::uint8_t>& bmp) const {
   if (width == width_ && height == height_) {
-    bmp.assign(bmp_.begin(), bmp_.end());
+    // A memcpy, not an assign: under AddressSanitizer a vector's copy goes
+    // through its memmove, which moves a byte at a time.
+    bmp.resize(bmp_.size());
+    if (!bmp_.empty()) std::memcpy(bmp.data(), bmp_.data(), bmp_.size());
     return;
   }
   if (!bmp::makeBlank24(bmp, width, height)) return;
