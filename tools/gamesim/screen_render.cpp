@@ -87,42 +87,76 @@ void renderScreen(const Game& game, Canvas& canvas,
   }
 }
 
+namespace {
+
+ScreenPainter::Shown shownBy(const Game& game) {
+  ScreenPainter::Shown shown{game.screen(), {}, game.selection()};
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    shown.tiles[index - 1] = game.board().cell(index).type;
+  }
+  return shown;
+}
+
+// Every part that renderScreen draws over the background for the screen.
+void addDrawnParts(const ScreenPainter::Shown& shown, std::vector<PixelRect>& parts) {
+  switch (shown.screen) {
+    case Screen::Ready:
+      parts.insert(parts.end(), {kReadyBanner, kReadyReference2.drawn(), kReadyButton,
+                                 kReadyReference1.drawn()});
+      break;
+    case Screen::Round:
+      for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+        const CellPos cell = Board::positionOf(index);
+        if (shown.tiles[index - 1] != 0 || cell == shown.selection) parts.push_back(withRing(cell));
+      }
+      parts.insert(parts.end(),
+                   {kTimeBar, kRoundReference1.drawn(), kRoundReference2.drawn(), kReshuffleSpot});
+      break;
+    case Screen::RoundOver:
+      parts.push_back(kRoundOverPlate);
+      break;
+  }
+}
+
+std::int64_t areaOf(const std::vector<PixelRect>& parts) {
+  std::int64_t area = 0;
+  for (const PixelRect& part : parts) area += std::int64_t{part.width} * part.height;
+  return area;
+}
+
+}  // namespace
+
 std::vector<PixelRect> ScreenPainter::paint(const Game& game) {
   const PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
+  const Shown now = shownBy(game);
   std::vector<PixelRect> parts;
-  const Board& board = game.board();
-  if (screen_ != game.screen()) {
+  if (!shown_) {
     parts.push_back(whole);
-  } else if (game.screen() == Screen::Round) {
+  } else if (shown_->screen != now.screen) {
+    addDrawnParts(*shown_, parts);
+    addDrawnParts(now, parts);
+  } else if (now.screen == Screen::Round) {
     // The ready and round-over screens show nothing of the board or the
     // selection: only a round changes within its screen.
-    std::array<bool, Board::kCellCount> changed{};
     for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      changed[index - 1] = tiles_[index - 1] != board.cell(index).type;
-    }
-    if (selection_ != game.selection()) {
-      for (const std::optional<CellPos>& cell : {selection_, game.selection()}) {
-        if (cell) changed[Board::linearIndex(*cell) - 1] = true;
+      const CellPos cell = Board::positionOf(index);
+      const bool selectionMoved = now.selection != shown_->selection &&
+                                  (cell == now.selection || cell == shown_->selection);
+      if (now.tiles[index - 1] != shown_->tiles[index - 1] || selectionMoved) {
+        parts.push_back(withRing(cell));
       }
     }
-    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      if (changed[index - 1]) parts.push_back(withRing(Board::positionOf(index)));
-    }
-    // A reshuffle moves most tiles: one drawing of the whole is quicker.
-    constexpr std::size_t kMostCellsApart = 16;
-    if (parts.size() > kMostCellsApart) parts = {whole};
   }
+  // Parts that cover much of the window, as a reshuffle's or a full board's
+  // do, are drawn quicker as one.
+  if (areaOf(parts) > areaOf({whole}) / 4) parts = {whole};
   for (PixelRect& part : parts) {
     canvas_.setClip(part);
     part = canvas_.clip();
     renderScreen(game, canvas_);
   }
   canvas_.setClip(whole);
-  screen_ = game.screen();
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    tiles_[index - 1] = board.cell(index).type;
-  }
-  selection_ = game.selection();
+  shown_ = now;
   return parts;
 }
 

@@ -21,8 +21,9 @@ void renderScreen(const Game& game, Canvas& canvas,
 
 // Keeps a canvas showing what renderScreen draws for a game, redrawing only
 // what changed since the last paint: within a round, the cells whose tile or
-// selection ring changed; everything when the screen changed. A play changes
-// a tile or two, and so costs a few tiles' drawing instead of the window's.
+// selection ring changed; when the screen changes, what either screen draws
+// over the background. A play changes a tile or two, and so costs a few
+// tiles' drawing instead of the window's.
 class ScreenPainter {
  public:
   explicit ScreenPainter(Canvas& canvas) : canvas_(canvas) {}
@@ -31,12 +32,17 @@ class ScreenPainter {
   // canvas: every pixel that changed lies in one of them.
   std::vector<PixelRect> paint(const Game& game);
 
+  // What the painter keeps of a game's screen: all that its picture depends on.
+  struct Shown {
+    Screen screen = Screen::Ready;
+    std::array<TileType, Board::kCellCount> tiles{};
+    std::optional<CellPos> selection;
+  };
+
  private:
   Canvas& canvas_;
-  // What the canvas shows; no screen before the first paint.
-  std::optional<Screen> screen_;
-  std::array<TileType, Board::kCellCount> tiles_{};
-  std::optional<CellPos> selection_;
+  // Nothing before the first paint.
+  std::optional<Shown> shown_;
 };
 
 }  // namespace pairlink::gamesim

@@ -205,7 +205,7 @@ Point somePress(const Game& game, Random& random) {
 // Every paint leaves the canvas as a whole drawing would, and names every
 // pixel it changed, through selections, removals, reshuffles and the screens
 // between rounds, on a canvas of the layout's size and on one that cuts the
-// grid and the ready button.
+// grid's last column, the time bar, the ready button and the reshuffle spot.
 TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
   struct Case {
     const char* name;
@@ -222,7 +222,8 @@ TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
                                         "..................d")};
   const Case cases[] = {
       {"dealt", dealt, kDefaultWidth, kDefaultHeight, 500, 0},
-      {"small boards, cut canvas", small, 590, 560, 300, 3},
+      {"small boards", small, kDefaultWidth, kDefaultHeight, 300, 3},
+      {"small boards, cut canvas", small, 600, 580, 300, 3},
   };
   for (const Case& c : cases) {
     Game game(c.setup);
@@ -243,9 +244,11 @@ TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
       const std::vector<PixelRect> parts = painter.paint(game);
       Canvas whole(c.width, c.height);
       renderScreen(game, whole);
-      const auto differs = std::mismatch(painted.bytes(), painted.bytes() + size, whole.bytes());
-      ASSERT_EQ(differs.first, painted.bytes() + size)
-          << c.name << ", step " << step << ", from byte " << differs.first - painted.bytes();
+      // The first byte that differs from the whole drawing's, or the end.
+      const auto differs = static_cast<std::size_t>(
+          std::mismatch(painted.bytes(), painted.bytes() + size, whole.bytes()).first -
+          painted.bytes());
+      ASSERT_EQ(differs, size) << c.name << ", step " << step;
       const auto named = [&](Point p) {
         return std::ranges::any_of(parts, [p](PixelRect part) { return part.contains(p); });
       };
