@@ -118,6 +118,13 @@ class Desktop {
   // Whether some monitor shows the screen point; the cursor cannot be put on
   // one that none shows.
   virtual bool isOnMonitor(Point screen) = 0;
+  // The screen rectangles of the windows that lie above `window` and show
+  // there: visible, not minimized, not hidden by the system, and not ones
+  // that every click passes through. Nothing when `window` is not a
+  // top-level window.
+  virtual std::optional<std::vector<Rect>> windowsAbove(WindowHandle window) = 0;
+  // The screen rectangles that the monitors show.
+  virtual std::vector<Rect> monitorRects() = 0;
 
   // The user's hold on the mouse. Whether any button is down now (left,
   // right, middle or a side button), whoever pressed it: the physical
@@ -179,10 +186,6 @@ class Desktop {
                               std::uint32_t virtualKey) = 0;
   // UnregisterHotKey(owner, id): the key is free again for every program.
   virtual bool unregisterHotkey(WindowHandle owner, std::int32_t id) = 0;
-  // Posts the notification of hotkey `id` to its owner, as the system does
-  // when the key is pressed, without any key event.
-  virtual void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
-                          std::uint32_t virtualKey) = 0;
   // Posts the program's own F4 to `owner`, a window of this program: a
   // message of its own, which no hotkey notification of any program is
   // taken for, and which needs no hotkey registered.

@@ -105,6 +105,21 @@ bool SimDesktop::isOnMonitor(Point screen) {
   return screen.x >= 0 && screen.x < screenWidth_ && screen.y >= 0 && screen.y < screenHeight_;
 }
 
+std::optional<std::vector<Rect>> SimDesktop::windowsAbove(WindowHandle handle) {
+  const Window* below = find(handle);
+  if (!below) return std::nullopt;
+  const std::vector<const Window*> order = zOrder();
+  const auto at = std::ranges::find(order, below);
+  std::vector<Rect> above;
+  if (at == order.end()) return above;
+  for (auto w = at + 1; w != order.end(); ++w) above.push_back((*w)->rect);
+  return above;
+}
+
+std::vector<Rect> SimDesktop::monitorRects() {
+  return monitors_.value_or(std::vector<Rect>{{0, 0, screenWidth_, screenHeight_}});
+}
+
 void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({processId}); }
 
 void SimDesktop::startProcess(std::uint32_t processId, std::string exeName) {

@@ -111,6 +111,10 @@ class SimDesktop : public Desktop {
   std::uint32_t processIdAtPoint(Point screen) override;
   // A point is on the monitor when it lies on the screen.
   bool isOnMonitor(Point screen) override;
+  std::optional<std::vector<Rect>> windowsAbove(WindowHandle window) override;
+  // The screen alone, unless a test sets other monitors.
+  std::vector<Rect> monitorRects() override;
+  void setMonitors(std::vector<Rect> monitors) { monitors_ = std::move(monitors); }
   // A button is down from its injected press to its release, or while the
   // user holds it.
   bool mouseButtonDown() override;
@@ -177,8 +181,10 @@ class SimDesktop : public Desktop {
   std::vector<std::pair<WindowHandle, std::int32_t>> registeredHotkeys() const;
   // The notification arrives on the owner's thread like a pressed hotkey's.
   void postOwnHotkey(WindowHandle owner) override;
+  // Another program posts a hotkey notification to the window, as any
+  // program may, without any key event.
   void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
-                  std::uint32_t virtualKey) override;
+                  std::uint32_t virtualKey);
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;
@@ -296,6 +302,7 @@ class SimDesktop : public Desktop {
   std::int32_t screenWidth_ = 1024;
   std::int32_t screenHeight_ = 768;
   std::uint32_t screenBackground_ = 0x808000;
+  std::optional<std::vector<Rect>> monitors_;
   std::uint32_t captureMs_ = 0;
   std::size_t capturesInFlight_ = 0;
   std::size_t capturesTaken_ = 0;

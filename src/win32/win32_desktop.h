@@ -23,6 +23,9 @@ class Win32Desktop : public Desktop {
   std::uint32_t windowProcessId(WindowHandle window) override;
   std::uint32_t processIdAtPoint(Point screen) override;
   bool isOnMonitor(Point screen) override;
+  // In win32_window_stack.cpp.
+  std::optional<std::vector<Rect>> windowsAbove(WindowHandle window) override;
+  std::vector<Rect> monitorRects() override;
   bool mouseButtonDown() override;
   MouseHold mouseHold() override;
   void trimWorkingSet(std::int32_t processId) override;
@@ -49,8 +52,6 @@ class Win32Desktop : public Desktop {
                       std::uint32_t virtualKey) override;
   bool unregisterHotkey(WindowHandle owner, std::int32_t id) override;
   void postOwnHotkey(WindowHandle owner) override;
-  void postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
-                  std::uint32_t virtualKey) override;
   std::int32_t messageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                           std::uint32_t style, std::uint32_t timeoutMs) override;
   std::optional<bool> isProcessElevated(std::int32_t processId) override;

@@ -75,12 +75,6 @@ void Win32Desktop::postOwnHotkey(WindowHandle owner) {
   PostMessageA(toHwnd(owner), kOwnHotkeyMessage, 0, 0);
 }
 
-void Win32Desktop::postHotkey(WindowHandle owner, std::int32_t id, std::uint32_t modifiers,
-                              std::uint32_t virtualKey) {
-  PostMessageA(toHwnd(owner), WM_HOTKEY, static_cast<WPARAM>(id),
-               MAKELPARAM(static_cast<WORD>(modifiers), static_cast<WORD>(virtualKey)));
-}
-
 std::int32_t Win32Desktop::messageBox(WindowHandle owner, std::string_view text,
                                       std::string_view caption, std::uint32_t style,
                                       std::uint32_t timeoutMs) {

@@ -85,22 +85,6 @@ TEST(Win32Input, AnInjectedF4ReachesARegisteredHotkeyWithinTheKeysWait) {
   UnregisterHotKey(window.hwnd(), kHotkeyId);
 }
 
-TEST(Win32Input, APostedHotkeyArrivesAsTheNotificationAloneWithNoKeyEvent) {
-  RecordingWindow window;
-  SetForegroundWindow(window.hwnd());
-  SetFocus(window.hwnd());
-  ASSERT_EQ(GetFocus(), window.hwnd());
-  Win32Desktop desktop;
-
-  // Nothing registered and the window focused: a key event would reach it as
-  // a key-down.
-  desktop.postHotkey(window.handle(), kHotkeyId, MOD_CONTROL, kVirtualKeyF4);
-  delay(desktop, 100);
-
-  EXPECT_EQ(received,
-            (std::vector<Received>{{WM_HOTKEY, kHotkeyId, MAKELPARAM(MOD_CONTROL, VK_F4)}}));
-}
-
 TEST(Win32Input, AKeyForAWindowOfAnotherThreadFocusesItThereAndArrivesAsAKeyDown) {
   using testing::ThreadWindow;
   // The window is the foreground window, but its thread has no focus: a key
