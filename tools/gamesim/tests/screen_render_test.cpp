@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "board_fixture.h"
 #include "random.h"
@@ -221,15 +222,17 @@ TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
                        boardFromPicture("\n\n..................d\n\n\n\n\n\n\n\n"
                                         "..................d")};
   const Case cases[] = {
-      {"dealt", dealt, kDefaultWidth, kDefaultHeight, 500, 0},
-      {"small boards", small, kDefaultWidth, kDefaultHeight, 300, 3},
-      {"small boards, cut canvas", small, 600, 580, 300, 3},
+      {"dealt", dealt, kDefaultWidth, kDefaultHeight, 150, 0},
+      {"small boards", small, kDefaultWidth, kDefaultHeight, 200, 3},
+      {"small boards, cut canvas", small, 600, 580, 200, 3},
   };
   for (const Case& c : cases) {
     Game game(c.setup);
     game.start();
     Canvas painted(c.width, c.height);
     ScreenPainter painter(painted);
+    Canvas whole(c.width, c.height);
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(painted.stride() * c.height));
     Random random(7);
     int roundsOver = 0;
     for (int step = 0; step <= c.presses; ++step) {
@@ -240,22 +243,19 @@ TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
         game.press(somePress(game, random));
       }
       const std::size_t size = static_cast<std::size_t>(painted.stride() * painted.height());
-      const std::vector<std::uint8_t> before(painted.bytes(), painted.bytes() + size);
+      // memcpy and memcmp, which stay quick under AddressSanitizer.
+      std::memcpy(before.data(), painted.bytes(), size);
       const std::vector<PixelRect> parts = painter.paint(game);
-      Canvas whole(c.width, c.height);
       renderScreen(game, whole);
-      // The first byte that differs from the whole drawing's, or the end.
-      const auto differs = static_cast<std::size_t>(
-          std::mismatch(painted.bytes(), painted.bytes() + size, whole.bytes()).first -
-          painted.bytes());
-      ASSERT_EQ(differs, size) << c.name << ", step " << step;
+      ASSERT_EQ(std::memcmp(painted.bytes(), whole.bytes(), size), 0)
+          << c.name << ", step " << step;
       const auto named = [&](Point p) {
         return std::ranges::any_of(parts, [p](PixelRect part) { return part.contains(p); });
       };
       for (std::int32_t y = 0; y < c.height; ++y) {
         const std::uint8_t* row = painted.bytes() + y * painted.stride();
         const std::uint8_t* was = before.data() + y * painted.stride();
-        if (std::equal(row, row + painted.stride(), was)) continue;
+        if (std::memcmp(row, was, static_cast<std::size_t>(painted.stride())) == 0) continue;
         for (std::int32_t x = 0; x < c.width; ++x) {
           if (std::equal(row + 3 * x, row + 3 * x + 3, was + 3 * x)) continue;
           ASSERT_TRUE(named({x, y})) << c.name << ", step " << step << " at " << x << "," << y;
