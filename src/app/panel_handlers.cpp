@@ -39,7 +39,7 @@ void PanelHandlers::toggleClicking() {
   const bool minimized = game != 0 && desktop_.isMinimized(game);
   if (!minimized) {
     const WindowHandle before = state_.gameWindow;
-    readBoard(capture_);
+    readBoard(capture_, game);
     // A pair left half clicked may have been finished or undone meanwhile.
     selection_.hotkeyReadBoard(state_.board, state_.gameWindow == before);
     // Only informs: clicking starts or stops as it would anyway.
@@ -100,7 +100,7 @@ void PanelHandlers::onClickTick() {
   // The second click of a pair goes out as the tick before left it, unread.
   std::optional<UnseenCells> reading;
   if (selection_.boardInDoubt()) {
-    reading = readBoard(capture_);
+    reading = readBoard(capture_, state_.gameWindow);
     selection_.boardRead(state_.board);
   } else if (!selection_.secondClickDue() && state_.board.hasCellNotSeen()) {
     reading = readCellsNowShown(capture_);

@@ -7,6 +7,7 @@
 
 #include "canvas.h"
 #include "game.h"
+#include "screen_render.h"
 #include "sim/sim_desktop.h"
 
 namespace pairlink::testing {
@@ -62,8 +63,7 @@ class DesktopGame {
   std::int32_t pauseMs_;
   gamesim::Game game_;
   gamesim::Canvas canvas_;
-  // The canvas's bytes as the window's picture shows them.
-  std::vector<std::uint8_t> shownRows_;
+  gamesim::ScreenPainter painter_;
   SimClock::TimerId lookTimer_ = 0;
   std::size_t pressesSeen_ = 0;
   // Whether the game still lives, for the work it posted.
