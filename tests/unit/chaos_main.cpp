@@ -13,6 +13,9 @@
 // of fault, by the names the figures print;
 // --ignore: breaks of these rules ("reach", "seen", "in step", "progress",
 // "honesty", "nothing grows") are counted and the run goes on.
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -46,6 +49,16 @@ struct Options {
   bool soak = false;
   PlayOptions play;
 };
+
+// Keeps the calling thread, and the threads its world starts, which inherit
+// it, on one core: each world hands its turn between its threads many times
+// a simulated second, and a hand-over within a core is the cheapest.
+void pinToCore(unsigned core) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  CPU_SET(core, &cores);
+  pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
+}
 
 std::vector<std::string> split(const std::string& list) {
   std::vector<std::string> parts;
@@ -203,7 +216,8 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> workers;
   for (unsigned job = 0; job < std::min<std::uint64_t>(options.jobs, seeds); ++job) {
-    workers.emplace_back([&] {
+    workers.emplace_back([&, job] {
+      pinToCore(job % std::max(1u, std::thread::hardware_concurrency()));
       for (std::uint64_t i = next++; i < seeds; i = next++) {
         const Story story = makeStory(options.first + i, length, rates);
         RunResult run = play(story, options.play);
