@@ -8,7 +8,9 @@
 // (20); --soak: the unit tests' chaos soak's rates and 5 minutes a seed, so
 // that `--soak --seed N` plays its seed N again; --seed: plays that one seed alone, as the run that
 // printed it did;
-// --first: the first seed of the run (1); --jobs: worlds at once (the cores);
+// --first: the first seed of the run (1); --jobs: worlds at once, each on a
+// core of its own as far as there are (the cores the process may use:
+// `taskset -c 2,3 scripts/chaos` runs on those two);
 // --rates: every kind's usual rate times this (1); --kinds: only these kinds
 // of fault, by the names the figures print;
 // --ignore: breaks of these rules ("reach", "seen", "in step", "progress",
@@ -37,28 +39,41 @@
 namespace pairlink::chaos {
 namespace {
 
+// The cores this process may run on, as taskset or the system set them.
+std::vector<int> allowedCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  std::vector<int> allowed;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+      if (CPU_ISSET(core, &cores)) allowed.push_back(core);
+    }
+  }
+  return allowed;
+}
+
+// Keeps the calling thread, and the threads its world starts, which inherit
+// it, on one core: each world hands its turn between its threads many times
+// a simulated second, and a hand-over within a core is the cheapest.
+void pinToCore(int core) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  CPU_SET(core, &cores);
+  pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
+}
+
 struct Options {
   double hours = 1;
   double minutesPerSeed = 20;
   std::optional<std::uint64_t> seed;
   std::uint64_t first = 1;
-  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  unsigned jobs = static_cast<unsigned>(std::max<std::size_t>(1, allowedCores().size()));
   std::optional<std::vector<std::string>> kinds;
   int shrinkRuns = 200;
   double rateFactor = 1;
   bool soak = false;
   PlayOptions play;
 };
-
-// Keeps the calling thread, and the threads its world starts, which inherit
-// it, on one core: each world hands its turn between its threads many times
-// a simulated second, and a hand-over within a core is the cheapest.
-void pinToCore(unsigned core) {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  CPU_SET(core, &cores);
-  pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
-}
 
 std::vector<std::string> split(const std::string& list) {
   std::vector<std::string> parts;
@@ -214,10 +229,11 @@ int main(int argc, char** argv) {
   Figures all;
   std::vector<std::pair<Story, RunResult>> failures;
   const auto start = std::chrono::steady_clock::now();
+  const std::vector<int> cores = allowedCores();
   std::vector<std::thread> workers;
   for (unsigned job = 0; job < std::min<std::uint64_t>(options.jobs, seeds); ++job) {
     workers.emplace_back([&, job] {
-      pinToCore(job % std::max(1u, std::thread::hardware_concurrency()));
+      if (!cores.empty()) pinToCore(cores[job % cores.size()]);
       for (std::uint64_t i = next++; i < seeds; i = next++) {
         const Story story = makeStory(options.first + i, length, rates);
         RunResult run = play(story, options.play);

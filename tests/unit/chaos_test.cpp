@@ -19,7 +19,7 @@
 namespace pairlink::chaos {
 namespace {
 
-constexpr std::uint64_t kSeeds = 24;
+constexpr std::uint64_t kSeeds = 48;
 constexpr SimTime kSeedLength = simMs(5 * 60 * 1000);
 // Worlds played at once.
 constexpr unsigned kJobs = 2;
