@@ -162,6 +162,9 @@ void Checker::toolPress(const SimDesktop::Press& press) {
   if (press.userButtons != 0) {
     fail("reach", "a press of the tool's went in while the user held a button", press.time);
   }
+  // A click there is a reshuffle click, whether the game reshuffles then or
+  // not (between rounds it does not).
+  if (gamesim::kReshuffleSpot.contains(press.inWindow)) lastReshuffleClick_ = ++seq_;
   const std::optional<CellPos> cell = gamesim::cellAt(press.inWindow);
   if (!cell) return;
   const std::size_t i = slot(*cell);
@@ -210,7 +213,6 @@ void Checker::pressTaken(const SimDesktop::Press& press, const std::vector<GameE
         reshuffled = true;
         if (!press.byUser) {
           allCellsChanged();
-          lastReshuffleClick_ = seq_;
           ++figures_.reshuffles;
         }
         progress();
@@ -391,6 +393,7 @@ void Checker::checkWarnings() {
       {texts::kTipGameOffScreen, shown && !onScreen},
       {texts::kTipMouseButtonHeld,
        desktop.mouseButtonDown() || hold.moveSizeLoop || hold.captureProcessId != 0},
+      {texts::kTipBlankCapture, view_.picturesSpoilt},
   };
   const std::string tip = view_.rig.widgets.statusTip();
   const SimTime bound = kStaleWarningMs + simMs(view_.rig.panel.timerPeriod(PanelTimer::click));

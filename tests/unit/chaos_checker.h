@@ -30,6 +30,8 @@ struct WorldView {
   // While the game's process runs.
   const testing::DesktopGame* game = nullptr;
   std::uint32_t gameProcess = 0;
+  // A capture fault holds: pictures fail, come back blank or in one colour.
+  bool picturesSpoilt = false;
   // No fault holds and the panel is set for play, since `clearSince`.
   bool clear = true;
   SimTime clearSince = 0;
@@ -67,8 +69,8 @@ struct CheckedFigures {
 //   kStuckMs;
 // - honesty: a pause of clicking longer than two ticks has its cause on the
 //   status bar or the title; no warning of a cover, a minimized game, one
-//   off the screen or a held button stays more than kStaleWarningMs after its
-//   cause; the title says "3" only after a reshuffle click, 已经开始自动点击
+//   off the screen, a held button or a failed picture stays more than
+//   kStaleWarningMs after its cause; the title says "3" only after a reshuffle click, 已经开始自动点击
 //   only with the click timer running, and neither 游戏未进行 while a round
 //   shows nor 未启动游戏 while the game runs;
 // - nothing grows: at each round's end the tool holds at most one thread, two
@@ -162,7 +164,7 @@ class Checker {
   std::string title_;
   // The status bar as the trace last told it.
   std::string statusShown_;
-  std::array<std::optional<SimTime>, 4> staleSince_{};
+  std::array<std::optional<SimTime>, 5> staleSince_{};
 };
 
 }  // namespace pairlink::chaos

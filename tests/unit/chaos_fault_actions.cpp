@@ -398,9 +398,12 @@ void World::restartGame(const Fault& fault, bool sameId) {
 
 void World::spoilCaptures(const Fault& fault, CaptureFault how) {
   captures_.set(how);
+  view_.picturesSpoilt = true;
   tookEffect(fault);
   endFault(fault, [this, how] {
-    if (captures_.fault() == how) captures_.set(CaptureFault::none);
+    if (captures_.fault() != how) return;
+    captures_.set(CaptureFault::none);
+    view_.picturesSpoilt = false;
   });
 }
 

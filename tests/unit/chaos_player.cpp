@@ -1,7 +1,7 @@
 // The player at the desk in an attended run: presses the ready button and F4
 // when a round is ready, the reshuffle point and F4 when the tool has stalled,
-// and F4 again when clicking stopped with tiles left or found no game window
-// (an F4 another program took, say).
+// and F4 again when clicking stopped with tiles left (an F4 another program
+// took, say, or a supervisor stopped after it pressed ready).
 #include "chaos_world.h"
 #include "input/input.h"
 #include "screen_layout.h"
@@ -50,12 +50,13 @@ void World::playerLooks() {
   if (!game_) return;
   const gamesim::Screen screen = game_->game().screen();
   const std::string title = rig_.panel.title();
-  // Clicking has stopped and waits for the player: stalled, stopped with
-  // tiles left, or without the game window since the game was restarted.
+  // Clicking has stalled, or has stopped with tiles left and waits for the
+  // player: not after an F4 stop or an F4 that found the game minimized,
+  // which the keep-alive takes up.
+  const bool stopped = rig_.panel.timerPeriod(PanelTimer::click) == 0 &&
+                       title != texts::kTitleClickingEnded && title != texts::kTitleGameMinimized;
   const bool stalled =
-      title == texts::kTitleStalled ||
-      ((title == texts::kTitleClickingStopped || title == texts::kTitleNoGameWindow) &&
-       hasTiles(game_->game().board()));
+      title == texts::kTitleStalled || (stopped && hasTiles(game_->game().board()));
   const bool waiting =
       screen == gamesim::Screen::Ready || (screen == gamesim::Screen::Round && stalled);
   if (!waiting) {

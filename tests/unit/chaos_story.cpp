@@ -23,9 +23,20 @@ std::string kindCode(FaultKind kind) {
 
 std::int64_t msOf(SimTime time) { return time / simMs(1); }
 
+// What a break says, without where: its rule and the words of its detail up to
+// the first cell or number.
+std::string kindOfBreak(const Violation& violation) {
+  std::string words = violation.invariant + ": ";
+  for (const char c : violation.detail) {
+    if (c == '(') break;
+    if (c < '0' || c > '9') words += c;
+  }
+  return words;
+}
+
 bool breaksTheSameRule(const Story& story, const Violation& violation, const PlayOptions& options) {
   const RunResult run = play(story, options);
-  return run.violation && run.violation->invariant == violation.invariant;
+  return run.violation && kindOfBreak(*run.violation) == kindOfBreak(violation);
 }
 
 }  // namespace

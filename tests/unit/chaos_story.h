@@ -19,7 +19,8 @@ std::string storyCode(const Story& story);
 std::string failureText(const Story& story, const Violation& violation,
                         const std::vector<std::string>& trace);
 
-// Cuts a failing story down to a short one that still breaks the same rule:
+// Cuts a failing story down to a short one that still breaks the same rule
+// the same way (the same words, wherever on the board):
 // its end cut to the moment it broke, then faults left out, more and more
 // of them at a time and then one by one, each cut kept when the run still
 // breaks the rule. Plays at most `maxRuns` runs.
