@@ -15,7 +15,7 @@ void GameSelection::apply(Event event) {
   if (state_ == State::nothing || state_ == State::unknown) {
     pair_.reset();
     pressesTakenAtFirst_ = 0;
-    turned_ = false;
+    turns_ = 0;
   }
 }
 
@@ -23,7 +23,7 @@ void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t presse
   apply(Event::firstClickMade);
   pair_ = pair;
   pressesTakenAtFirst_ = pressesTaken;
-  turned_ = false;
+  turns_ = 0;
 }
 
 void GameSelection::secondClickSkipped(Event why) { apply(why); }
@@ -38,10 +38,10 @@ void GameSelection::boardRead(const Board& board) {
   if (state_ != State::unknownPairClicked) return;
   if (board.isEmpty(pair_->first) && board.isEmpty(pair_->second)) {
     apply(Event::readShowsPairGone);
-  } else if (!turned_ && pairStillThere(board)) {
+  } else if (turns_ < 2 && pairStillThere(board)) {
     apply(Event::readShowsPairStill);
     pair_ = ClickedPair{pair_->second, pair_->first};
-    turned_ = true;
+    ++turns_;
   }
 }
 

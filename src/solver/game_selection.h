@@ -59,12 +59,13 @@ class GameSelection {
     // nothing the tool knew of it before: every cell the board holds as a
     // tile or empty was read by this reading.
     readShowsPairGone,
-    // A reading showed both tiles of the pair clicked since still there, for
-    // the first time since it was clicked: the click on its first tile found
-    // that tile selected and unselected it (or met a selection the user
-    // left), and the click on its second selected the second. The first
-    // alone finishes the pair, and `pair()` names the two the other way
-    // round.
+    // A reading showed both tiles of the pair clicked since still there:
+    // the last click on them left its own tile selected (the click before it
+    // unselected the other, or met a selection the user left), so the other
+    // tile alone finishes the pair, and `pair()` names the two the other way
+    // round. Each such click either finishes the pair or leaves its own tile
+    // selected for the next: a pair that two in a row did not finish is not
+    // what the board says, and a third reading like it changes nothing.
     readShowsPairStill,
     // F4 read the whole board, and it showed the pair to check not both still
     // there, or it read another game window. (F4 does nothing in the game:
@@ -152,9 +153,8 @@ class GameSelection {
 
   State state_ = State::nothing;
   std::optional<ClickedPair> pair_;
-  // The pair was named the other way round by readShowsPairStill: a
-  // second such reading changes nothing.
-  bool turned_ = false;
+  // How often readShowsPairStill named the pair the other way round.
+  std::int32_t turns_ = 0;
   std::uint32_t pressesTakenAtFirst_ = 0;
 };
 

@@ -220,6 +220,8 @@ void Checker::pressTaken(const SimDesktop::Press& press, const std::vector<GameE
       case GameEvent::Kind::ScreenShown:
         screen_ = event.screen;
         if (event.screen == Screen::Round) {
+          // Its tiles come where the ready screen showed none.
+          allCellsChanged();
           roundShownAt_ = now();
           progress();
         } else if (event.screen == Screen::RoundOver) {

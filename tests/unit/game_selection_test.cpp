@@ -145,15 +145,16 @@ TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
     selection.boardRead(boardFromPicture(c.board));
     EXPECT_EQ(selection.state(), c.after);
   }
-  // Both still there: the click on the first tile unselected it and the one
-  // on the second selected that, so the first alone finishes the pair; a
-  // second such reading tells nothing more.
+  // Both still there: the last click on them left its own tile selected, so
+  // the other alone finishes the pair, twice at most.
   GameSelection still = GameSelection::in(State::unknownPairClicked, kPair, kPresses);
-  still.boardRead(boardFromPicture("A.A..\nB..B"));
-  EXPECT_EQ(still.state(), State::firstOfPairToCheck);
-  EXPECT_EQ(still.pair(), (ClickedPair{kPair.second, kPair.first}));
-  EXPECT_EQ(still.pressesTakenAtFirst(), kPresses);
-  still.pairFinished();
+  for (const ClickedPair turned : {ClickedPair{kPair.second, kPair.first}, kPair}) {
+    still.boardRead(boardFromPicture("A.A..\nB..B"));
+    EXPECT_EQ(still.state(), State::firstOfPairToCheck);
+    EXPECT_EQ(still.pair(), turned);
+    EXPECT_EQ(still.pressesTakenAtFirst(), kPresses);
+    still.pairFinished();
+  }
   still.boardRead(boardFromPicture("A.A..\nB..B"));
   EXPECT_EQ(still.state(), State::unknownPairClicked);
   // Unsure with no pair clicked since, an empty board shows nothing.
