@@ -70,9 +70,9 @@ struct CheckedFigures {
 // - honesty: a pause of clicking longer than two ticks has its cause on the
 //   status bar or the title; no warning of a cover, a minimized game, one
 //   off the screen, a held button or a failed picture stays more than
-//   kStaleWarningMs after its cause; the title says "3" only after a reshuffle click, 已经开始自动点击
-//   only with the click timer running, and neither 游戏未进行 while a round
-//   shows nor 未启动游戏 while the game runs;
+//   kStaleWarningMs after its cause; the title says "3" only after a
+//   reshuffle click, 已经开始自动点击 only with the click timer running, and
+//   neither 游戏未进行 while a round shows nor 未启动游戏 while the game runs;
 // - nothing grows: at each round's end the tool holds at most one thread, two
 //   timers and one capture.
 class Checker {
