@@ -199,7 +199,8 @@ int runOne(const Options& options, const FaultRates& rates) {
     return 1;
   }
   printFigures(run.figures, real, 1);
-  std::printf("every rule held\n");
+  std::printf(run.figures.checked.ignoredBreaks > 0 ? "every rule not ignored held\n"
+                                                    : "every rule held\n");
   return 0;
 }
 
@@ -251,7 +252,9 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   printFigures(all, real, std::min<unsigned>(options.jobs, static_cast<unsigned>(seeds)));
   if (failures.empty()) {
-    std::printf("every rule held over %llu seeds\n", static_cast<unsigned long long>(seeds));
+    std::printf(all.checked.ignoredBreaks > 0 ? "every rule not ignored held over %llu seeds\n"
+                                              : "every rule held over %llu seeds\n",
+                static_cast<unsigned long long>(seeds));
     return 0;
   }
   std::printf("\n%zu seeds broke a rule; replay one with --seed N --minutes %g\n", failures.size(),
