@@ -25,15 +25,18 @@ SimPicture SimDesktop::screenPicture() const {
   return screen;
 }
 
-void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+void SimDesktop::takeCaptureTime() {
   ++capturesTaken_;
-  if (captureMs_ > 0) {
-    // The picture is the one the window shows when the capture ends.
-    const SimTime end = clock_.now() + simMs(captureMs_);
-    ++capturesInFlight_;
-    waitUntil([end] { return end; });
-    --capturesInFlight_;
-  }
+  if (captureMs_ == 0) return;
+  // The picture is the one the window shows when the capture ends.
+  const SimTime end = clock_.now() + simMs(captureMs_);
+  ++capturesInFlight_;
+  waitUntil([end] { return end; });
+  --capturesInFlight_;
+}
+
+void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+  takeCaptureTime();
   if (handle == 0) {
     bmp = screenPicture().bmpBytes(screenWidth_, screenHeight_);
     return;
@@ -51,6 +54,27 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
     return;
   }
   bmp = w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+}
+
+void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
+                                       std::vector<std::uint8_t>& bmp) {
+  takeCaptureTime();
+  bmp.clear();
+  const Window* w = handle == 0 ? nullptr : find(handle);
+  if (handle != 0 && !w) return;
+  const Rect shown = w ? shownRect(*w) : Rect{0, 0, screenWidth_, screenHeight_};
+  if (area.left < 0 || area.top < 0 || area.right > shown.right - shown.left ||
+      area.bottom > shown.bottom - shown.top || area.left >= area.right ||
+      area.top >= area.bottom) {
+    return;
+  }
+  const auto copy = [&](const SimPicture& picture) {
+    picture.areaBmpInto(area.left, area.top, area.right - area.left, area.bottom - area.top, bmp);
+  };
+  if (!w) return copy(screenPicture());
+  // Its small caption, black as in a picture of the whole.
+  if (w->minimized) return copy(SimPicture(shown.right - shown.left, shown.bottom - shown.top));
+  copy(w->picture);
 }
 
 }  // namespace pairlink

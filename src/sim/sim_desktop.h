@@ -84,9 +84,14 @@ class SimDesktop : public Desktop {
   // Where the system puts a minimized window.
   static constexpr Rect kMinimizedRect{-32000, -32000, -31840, -31972};
 
-  // Processes are listed in the order they were started.
+  // Processes are listed in the order they were started. Each one started
+  // gets a start time later than any before it.
   void startProcess(std::uint32_t processId, std::string exeName);
   void endProcess(std::uint32_t processId);
+  // What the start time query answers for a running process from now on.
+  void setProcessStartTime(std::uint32_t processId, std::optional<std::uint64_t> startTime) {
+    startTimes_[processId] = startTime;
+  }
   // The screen's size and the colour shown where no window lies.
   void setScreen(std::int32_t width, std::int32_t height, std::uint32_t background);
   // How long a capture takes, as on a real desktop, where other threads run
@@ -134,7 +139,11 @@ class SimDesktop : public Desktop {
   void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
   // How many snapshots were asked for, failed ones included.
   std::size_t processSnapshots() const { return processSnapshots_; }
+  std::optional<std::uint64_t> processStartTime(std::uint32_t processId) override;
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
+  // A minimized window's area shows what its whole picture does there.
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
   // A wait that dispatches messages runs what falls due on the clock, in order;
@@ -291,12 +300,16 @@ class SimDesktop : public Desktop {
   Window* find(WindowHandle window);
   // The rectangle the system reports: off the screen while minimized.
   static Rect shownRect(const Window& window);
+  // Counts a capture and lets it take its time.
+  void takeCaptureTime();
   // The windows on the screen, the lowest first.
   std::vector<const Window*> zOrder() const;
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
+  std::map<std::uint32_t, std::optional<std::uint64_t>> startTimes_;
+  std::uint64_t processesStarted_ = 0;
   bool processSnapshotFails_ = false;
   std::size_t processSnapshots_ = 0;
   std::int32_t screenWidth_ = 1024;

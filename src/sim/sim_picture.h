@@ -21,6 +21,10 @@ class SimPicture {
   // The top-left width x height of this picture as a 24-bit BMP, what lies
   // beyond it black.
   std::vector<std::uint8_t> bmpBytes(std::int32_t width, std::int32_t height) const;
+  // The width x height part at (left, top) in the same form, into `bytes`;
+  // empty for an empty size.
+  void areaBmpInto(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                   std::vector<std::uint8_t>& bytes) const;
 
  private:
   bool contains(std::int32_t x, std::int32_t y) const;
