@@ -63,13 +63,14 @@ void Supervisor::endAfterRound() {
 
 void Supervisor::supervisorLoop() {
   for (;;) {
-    const std::uint32_t game = findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow);
+    const ProcessIdentity game = findGameProcess(desktop_, state_.gameLookup, state_.gameWindow);
     elevation_.show(desktop_, panel_, game);
-    const ReadyPress ready =
-        game == 0 ? ReadyPress{} : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
+    const ReadyPress ready = game.id == 0
+                                 ? ReadyPress{}
+                                 : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
     // Only a ready button shown and not pressed keeps the warning up.
     pauses_.report(PauseSource::readyPress, ready.skippedFor);
-    if (game == 0) {
+    if (game.id == 0) {
       panel_.setTitle(texts::kTitleGameNotRunning);
     } else if (ready.pressed) {
       panel_.setEnabled(Control::instantButton, true);

@@ -24,8 +24,9 @@ class Supervisor {
   static constexpr Point kReshufflePoint{652, 199};
   static constexpr std::int32_t kAfterReshuffleMs = 5000;
 
-  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel, ClickPauses& pauses)
-      : desktop_(desktop), state_(state), panel_(panel), pauses_(pauses) {}
+  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel, ClickPauses& pauses,
+             ElevationCheck& elevation)
+      : desktop_(desktop), state_(state), panel_(panel), pauses_(pauses), elevation_(elevation) {}
   ~Supervisor() { shutdown(); }
   Supervisor(const Supervisor&) = delete;
   Supervisor& operator=(const Supervisor&) = delete;
@@ -62,9 +63,8 @@ class Supervisor {
   AppState& state_;
   ControlPanel& panel_;
   ClickPauses& pauses_;
+  ElevationCheck& elevation_;
   std::atomic<bool> closing_{false};
-  // The supervisor thread's alone.
-  ElevationCheck elevation_;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

@@ -235,7 +235,8 @@ TEST(ThreadHandover, SupervisorsEndTheirPassesOnTheWindowsThread) {
   AppState state;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   constexpr std::size_t kSupervisors = 200;
   std::atomic<bool> shutDown{false};
@@ -293,7 +294,8 @@ TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegisters
   AppState state;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   HotkeyRegistrar hotkeys;
   std::atomic<bool> shutDown{false};
@@ -586,7 +588,8 @@ TEST(ThreadHandover, ReshufflesWaitOutTheClickTicksClicksAndHoldTheMouseFromThem
   state.hotkeyId = 0;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   ClickTicks ticks(desktop, state, panel);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   widgets.onTitle = [&](std::string_view title) {
