@@ -13,7 +13,8 @@ namespace {
 
 // A desktop whose capture copies one stored 800 x 640 picture of the game in a
 // round into the caller's buffer, as the system's capture fills it anew each
-// time: what is measured is the probe's own work on top of that.
+// time: what is measured is the probe's own work on top of that. A picture of
+// a few pixels is made from the window's picture each time.
 class RoundOnScreen : public SimDesktop {
  public:
   RoundOnScreen() {
@@ -45,13 +46,19 @@ void BM_MemcpyGamePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyGamePicture)->Unit(benchmark::kMicrosecond);
 
-// Both patches compared: the answer the supervisor gets back to back in a round.
-void BM_IsRoundInProgress(benchmark::State& state) {
+// Both patches compared, and the window stack asked whether they show: the
+// answer the supervisor gets back to back in a round (from a picture of the
+// whole window) and once a pass between rounds (from pictures of the spots).
+void BM_IsRoundInProgress(benchmark::State& state, ProbePictures pictures) {
   RoundOnScreen screen;
-  if (!isRoundInProgress(screen, screen.gameWindow)) state.SkipWithError("no round shown");
-  for (auto _ : state) benchmark::DoNotOptimize(isRoundInProgress(screen, screen.gameWindow));
+  if (lookForRound(screen, screen.gameWindow, pictures).answer != ScreenAnswer::shown) {
+    state.SkipWithError("no round shown");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(lookForRound(screen, screen.gameWindow, pictures));
 }
-BENCHMARK(BM_IsRoundInProgress)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IsRoundInProgress, spots, ProbePictures::spots)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IsRoundInProgress, wholeWindow, ProbePictures::wholeWindow)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pairlink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "board/image.h"
 #include "input/game_reach.h"
@@ -15,23 +16,50 @@ namespace pairlink {
 // does not cover the rectangle never matches.
 bool patchMatches(const Image& picture, const ReferencePatch& patch);
 
-// What the ready probe did: `pressed` when it clicked the ready button, else
-// why a shown button was not clicked (onGame when the screen was not shown).
+// The same for a picture of a part of the window whose top-left corner lies
+// at `origin` in picture coordinates; nothing when the picture is empty or
+// does not cover the rectangle.
+std::optional<bool> patchShows(const Image& picture, Point origin, const ReferencePatch& patch);
+
+// What a screen probe knows of the screen it looks for. It answers only from
+// what it saw: when a spot it compares does not show the game (under another
+// window, past the screen's edge, the game minimized) or its picture could
+// not be taken, it does not know. A game window that is not there shows
+// neither screen.
+enum class ScreenAnswer { shown, notShown, unknown };
+
+struct ScreenLook {
+  ScreenAnswer answer = ScreenAnswer::notShown;
+  // Why a spot did not show the game; onGame when every spot looked at did,
+  // also when the answer is unknown because a picture failed.
+  GameReach hiddenFor = GameReach::onGame;
+  friend bool operator==(const ScreenLook&, const ScreenLook&) = default;
+};
+
+// How a probe takes its pictures: of each spot alone, a few pixels each, or
+// of the whole window at once. A loop that probes back to back spins no
+// faster for the cheaper pictures, and costs more for it.
+enum class ProbePictures { spots, wholeWindow };
+
+// What the ready probe did: what it saw of the ready screen, and whether it
+// pressed the button; skippedFor says why a button shown was not pressed.
 struct ReadyPress {
+  ScreenLook look;
   bool pressed = false;
   GameReach skippedFor = GameReach::onGame;
   friend bool operator==(const ReadyPress&, const ReadyPress&) = default;
 };
 
-// Takes a fresh picture of the game window; when it shows the ready screen,
+// Takes fresh pictures of the ready screen's two spots; when both show it,
 // clicks the ready button at client point (647, 563), held 50 ms, with the
 // mouse taken for the whole press. The click is left out, and nothing counts
 // as pressed, when it may not go out now (clientClickReach).
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn);
 
-// Takes a fresh picture of the game window and answers whether it shows a
+// Takes fresh pictures of the game window and tells whether they show a
 // round in progress. Clicks nothing.
-bool isRoundInProgress(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
+ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
+                        ProbePictures pictures);
 
 }  // namespace pairlink

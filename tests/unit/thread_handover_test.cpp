@@ -269,11 +269,13 @@ class RegisteringDesktop : public RealThreadsDesktop {
   }
 
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
-    if (!registered.load(std::memory_order_relaxed)) {
-      capturing.store(true, std::memory_order_relaxed);
-      while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
+    awaitRegistration();
     SimDesktop::captureWindowInto(window, bmp);
+  }
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    awaitRegistration();
+    SimDesktop::captureWindowAreaInto(window, area, bmp);
   }
   void postOwnHotkey(WindowHandle owner) override {
     SimDesktop::postOwnHotkey(owner);
@@ -283,6 +285,13 @@ class RegisteringDesktop : public RealThreadsDesktop {
   std::atomic<bool> capturing{false};
   std::atomic<bool> registered{false};
   std::atomic<bool> posted{false};
+
+ private:
+  void awaitRegistration() {
+    if (registered.load(std::memory_order_relaxed)) return;
+    capturing.store(true, std::memory_order_relaxed);
+    while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
 };
 
 // 开始 before F4 is registered, as during the start-up notice: the window's
@@ -392,6 +401,11 @@ class TurnTakingDesktop : public RealThreadsDesktop {
 
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     RealThreadsDesktop::captureWindowInto(window, bmp);
+    holdReadyPressForAClick();
+  }
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    RealThreadsDesktop::captureWindowAreaInto(window, area, bmp);
     holdReadyPressForAClick();
   }
   WaitResult waitForTimerOrMessage(TimerHandle timer) override {
