@@ -19,6 +19,7 @@ constexpr PauseText kPauseTexts[] = {
     {GameReach::offScreen, StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
     {GameReach::covered, StatusWarning::gameCovered, texts::kStatusGameCovered},
     {GameReach::mouseInUse, StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
+    {GameReach::pictureFailed, StatusWarning::pictureFailed, texts::kHintBlankCapture},
 };
 
 }  // namespace

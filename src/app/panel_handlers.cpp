@@ -5,6 +5,7 @@
 #include "app/elevation_check.h"
 #include "app/own_hotkey.h"
 #include "input/game_process.h"
+#include "input/reading.h"
 #include "solver/pair_step.h"
 #include "texts.h"
 
@@ -37,14 +38,12 @@ void PanelHandlers::toggleClicking() {
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
   if (!minimized) {
-    captureGameWindow(capture_);
-    classifyBoard(capture_);
+    readBoard(capture_);
     // A pair left half clicked may have been finished or undone meanwhile.
     selection_.hotkeyReadBoard();
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
-                      state_.gameWindow != 0 ? boardReadingHint(state_.captureImage, state_.board)
-                                             : WarningText{});
+                      state_.gameWindow != 0 ? boardReadingHint(state_.board) : WarningText{});
   }
   if (panel_.timerPeriod(PanelTimer::click) != 0) {
     endClicking(texts::kTitleClickingEnded);
@@ -93,33 +92,26 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  const bool boardInDoubt = selection_.boardInDoubt();
-  UnseenCells unseen;
-  if (boardInDoubt) {
-    // A picture of a window partly hidden or off the screen shows something
-    // else there: only the cells that show are read.
-    unseen = unseenCells(desktop_, state_.gameWindow, *rect);
-    if (unseen.cells.all()) return pauses_.report(PauseSource::clickTicks, unseen.why);
-    readBoardAfresh(unseen.cells);
+  // The second click of a pair goes out as the tick before left it, unread.
+  std::optional<UnseenCells> reading;
+  if (selection_.boardInDoubt()) {
+    reading = readBoard(capture_);
+    selection_.boardRead(state_.board);
+  } else if (!selection_.secondClickDue() && state_.board.hasCellNotSeen()) {
+    reading = readCellsNowShown(capture_);
   }
   const PairStepResult step = pairStep(
       state_.board, panel_, {desktop_, state_.gameWindow, state_.gameWindowRect, state_.mouseTurn},
-      selection_, state_.stallCount, unseen);
+      selection_, state_.stallCount, reading ? reading->why : GameReach::covered);
   if (step.outcome == PairStepOutcome::pairClicked) pauses_.stallEnded();
   if (step.outcome == PairStepOutcome::pairClicked ||
       step.outcome == PairStepOutcome::clickSkipped) {
     pauses_.report(PauseSource::clickTicks, step.skippedFor);
-  } else if (boardInDoubt) {
+  } else if (reading) {
     // A tick that tried no click says what its reading found.
-    pauses_.report(PauseSource::clickTicks, unseen.why);
+    pauses_.report(PauseSource::clickTicks, reading->why);
   }
   // Any other tick that tried no click leaves the warnings as they are.
-}
-
-void PanelHandlers::readBoardAfresh(const CellSet& unseen) {
-  captureGameWindow(capture_);
-  classifyBoard(capture_, unseen);
-  selection_.boardRead(state_.board, unseen);
 }
 
 void PanelHandlers::onSliderMoved() {

@@ -37,8 +37,9 @@ class PanelHandlers : public PanelEvents {
 
   void onWatchdogTick();
   // One pair step, into the game window where it is now. While the game's
-  // selection is in doubt, the board is first read afresh where it shows,
-  // and no pair is clicked that needs a cell that does not.
+  // selection is in doubt the board is first read afresh, and otherwise the
+  // cells not seen that show now are read; no pair is clicked that needs a
+  // cell not seen.
   void onClickTick();
   void onInstantClicked();
   void onTestClicked();
@@ -50,9 +51,6 @@ class PanelHandlers : public PanelEvents {
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
-  // Captures and classifies the board but for the cells of `unseen`, and
-  // tells the selection what it showed.
-  void readBoardAfresh(const CellSet& unseen);
 
   Desktop& desktop_;
   AppState& state_;

@@ -27,6 +27,8 @@ std::string_view fullTextOfKind(StatusWarning warning) {
       return texts::kTipGameCovered;
     case StatusWarning::mouseButtonHeld:
       return texts::kTipMouseButtonHeld;
+    case StatusWarning::pictureFailed:
+      return texts::kTipBlankCapture;
     case StatusWarning::boardUnreadable:
       return {};
   }

@@ -11,7 +11,8 @@ namespace pairlink {
 // game running as administrator drops every click, a taken F4 leaves the user
 // without the hotkey, a hidden game or the user's own use of the mouse pauses
 // clicking, and a board that reads wrong suggests the screen is not what the
-// tool expects.
+// tool expects; so does a picture of the game that failed, but that pauses
+// clicking.
 enum class StatusWarning {
   gameElevated,
   hotkeyTaken,
@@ -19,10 +20,11 @@ enum class StatusWarning {
   gameOffScreen,
   gameCovered,
   mouseButtonHeld,
+  pictureFailed,
   boardUnreadable,
 };
 
-inline constexpr std::size_t kStatusWarningCount = 7;
+inline constexpr std::size_t kStatusWarningCount = 8;
 
 // A warning in its two forms: the few words that fit the status bar, and the
 // whole of it with what to do, for the bar's tooltip. An empty brief form

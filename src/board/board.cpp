@@ -27,6 +27,13 @@ Cell& Board::mutableCell(std::int32_t index) {
   return cells_[static_cast<std::size_t>(index - 1)];
 }
 
+bool Board::hasCellNotSeen() const {
+  for (const Cell& cell : cells_) {
+    if (cell.type == kNotSeen) return true;
+  }
+  return false;
+}
+
 void Board::setType(std::int32_t index, TileType type) { mutableCell(index).type = type; }
 
 void Board::setFingerprint(std::int32_t index, const TileFingerprint& fingerprint) {

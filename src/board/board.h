@@ -9,6 +9,9 @@ namespace pairlink {
 
 // 0 is an empty cell; classification hands out 1, 2, 3, ... in scan order.
 using TileType = std::int32_t;
+// A cell that the last reading could not see: neither a tile nor an empty
+// cell. It pairs with nothing and no path crosses it until a reading sees it.
+inline constexpr TileType kNotSeen = -1;
 // The BMP bytes of the tile last cut for a cell.
 using TileFingerprint = ByteString;
 
@@ -49,6 +52,9 @@ class Board {
 
   TileType type(CellPos pos) const { return cell(pos).type; }
   bool isEmpty(CellPos pos) const { return type(pos) == 0; }
+  bool isTile(CellPos pos) const { return type(pos) > 0; }
+  bool isSeen(CellPos pos) const { return type(pos) != kNotSeen; }
+  bool hasCellNotSeen() const;
   void setType(std::int32_t index, TileType type);
   void setType(CellPos pos, TileType type) { setType(linearIndex(pos), type); }
   // Marks a cell empty; its fingerprint stays until the next classification.

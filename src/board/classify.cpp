@@ -8,7 +8,10 @@
 namespace pairlink {
 
 void captureGameWindow(CaptureContext& context) {
-  const WindowHandle window = context.desktop.findWindowByTitle(texts::kGameWindowTitle);
+  captureGameWindow(context, context.desktop.findWindowByTitle(texts::kGameWindowTitle));
+}
+
+void captureGameWindow(CaptureContext& context, WindowHandle window) {
   context.gameWindow.store(window);
   takeWindowPicture(context.desktop, window, context.captureImage);
   context.board.resetTileTypes();
@@ -19,29 +22,68 @@ void captureGameWindow(CaptureContext& context) {
 
 void classifyBoard(CaptureContext& context) { classifyBoard(context, CellSet{}); }
 
+namespace {
+
+// Reads one cell of the picture: the picture of an empty cell, or a tile
+// typed as the memo has it.
+void readCell(CaptureContext& context, CellPos cell, ClassificationMemo& memo) {
+  Board& board = context.board;
+  const std::int32_t index = Board::linearIndex(cell);
+  const TileFingerprint fingerprint = cutTile(context, cell, memo);
+  if (fingerprint == board.blankFingerprint()) {
+    board.setType(index, 0);
+    board.setFingerprint(index, fingerprint);
+  } else {
+    assignTileType(board, index, fingerprint, memo);
+  }
+}
+
+}  // namespace
+
 void classifyBoard(CaptureContext& context, const CellSet& unseen) {
   Board& board = context.board;
   ClassificationMemo memo;
-  for (std::int32_t row = 1; row <= board.rows(); ++row) {
-    for (std::int32_t column = 1; column <= board.columns(); ++column) {
-      if (unseen.contains({column, row})) continue;
-      const std::int32_t index = Board::linearIndex({column, row});
-      const TileFingerprint fingerprint = cutTile(context, {column, row}, memo);
-      if (fingerprint == board.blankFingerprint()) {
-        board.setType(index, 0);
-        board.setFingerprint(index, fingerprint);
-      } else {
-        assignTileType(board, index, fingerprint, memo);
-      }
-    }
-  }
-  if (unseen.empty()) return;
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     const CellPos cell = Board::positionOf(index);
-    if (!unseen.contains(cell) || board.isEmpty(cell)) continue;
-    const TileFingerprint lastPicture = board.cell(index).fingerprint;
-    assignTileType(board, index, lastPicture, memo);
+    if (!unseen.contains(cell)) {
+      readCell(context, cell, memo);
+      continue;
+    }
+    // What the cell showed before may have changed unseen.
+    board.setType(index, kNotSeen);
+    board.setFingerprint(index, {});
   }
+}
+
+void classifyCells(CaptureContext& context, const CellSet& cells) {
+  Board& board = context.board;
+  ClassificationMemo memo;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    if (!cells.contains(cell) && board.isTile(cell) &&
+        !memo.typeOf(board.cell(index).fingerprint)) {
+      memo.remember(board, index);
+    }
+  }
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    if (cells.contains(cell)) readCell(context, cell, memo);
+  }
+}
+
+bool pictureFailed(const Image& picture) {
+  const Point last = tileOrigin({Board::kColumns, Board::kRows});
+  if (picture.width() < last.x + kTileWidth || picture.height() < last.y + kTileHeight) {
+    return true;
+  }
+  // Stops at the first pixel that differs, which in a real picture comes soon.
+  const Colour first = picture.getPixel(0, 0);
+  for (std::int32_t y = 0; y < picture.height(); ++y) {
+    for (std::int32_t x = 0; x < picture.width(); ++x) {
+      if (picture.getPixel(x, y) != first) return false;
+    }
+  }
+  return true;
 }
 
 TileFingerprint cutTile(CaptureContext& context, CellPos pos, ClassificationMemo& memo) {

@@ -33,16 +33,24 @@ inline constexpr std::int64_t kBlankThreshold = 80;
 // rectangle (of the screen when there is none) into captureImage; restarts the
 // type numbering and forgets the picture of an empty cell.
 void captureGameWindow(CaptureContext& context);
+// The same for a window already looked up, 0 for the screen.
+void captureGameWindow(CaptureContext& context, WindowHandle window);
 
 // Gives every cell, in scan order, the type of its tile in captureImage: 0 for
 // the picture of an empty cell, else the number of its class of identical
 // pictures, numbered in order of first appearance.
 void classifyBoard(CaptureContext& context);
-// The same for the cells outside `unseen` alone, whose picture shows the game.
-// Each cell of `unseen` keeps what the board knew of it, in this
-// classification's numbering: an empty cell stays empty, a tile takes the type
-// of the cells of this capture with its last picture, or a new one.
+// The same for the cells outside `unseen` alone, whose picture shows the game;
+// the cells of `unseen` become not seen.
 void classifyBoard(CaptureContext& context, const CellSet& unseen);
+// Reads the cells of `cells` alone from captureImage into the board's own
+// numbering: a tile with the picture of a tile already on the board takes its
+// type, any other a new one. Every other cell stays as it is.
+void classifyCells(CaptureContext& context, const CellSet& cells);
+
+// Whether a picture cannot be a reading of the board: empty, too small to
+// hold the board, or all one colour (a capture that failed, a locked screen).
+bool pictureFailed(const Image& picture);
 
 // The BMP bytes of a cell's tile, pixels outside the capture black. The first
 // blank candidate met since the capture becomes the blank reference; a

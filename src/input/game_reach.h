@@ -21,6 +21,9 @@ enum class GameReach {
   // The user holds a button down, a window is being moved or sized, or
   // another program holds the mouse capture.
   mouseInUse,
+  // Not of a click: the game showed, but its picture failed, so nothing of
+  // it was seen.
+  pictureFailed,
 };
 
 // onGame when the game window is not minimized and every point lies on a

@@ -44,8 +44,9 @@ bool onMonitors(const Rect& area, const std::vector<Rect>& monitors) {
 GameView GameView::of(Desktop& desktop, WindowHandle game) {
   GameView view;
   const std::optional<Rect> rect = desktop.windowRect(game);
+  if (!rect) return view;
   std::optional<std::vector<Rect>> above = desktop.windowsAbove(game);
-  if (!rect || !above) return view;
+  if (!above) return view;
   // A minimized window's rectangle lies far off the screen, and it shows no
   // more than its caption.
   view.window_ = desktop.isMinimized(game) ? GameReach::minimized : GameReach::onGame;

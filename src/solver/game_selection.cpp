@@ -24,10 +24,10 @@ void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t presse
 
 void GameSelection::secondClickSkipped(Event why) { apply(why); }
 
-void GameSelection::boardRead(const Board& board, const CellSet& unseen) {
-  const auto gone = [&](CellPos cell) { return !unseen.contains(cell) && board.isEmpty(cell); };
-  const bool pairGone = pair_ && gone(pair_->first) && gone(pair_->second);
-  apply(pairGone ? Event::readShowsPairGone : Event::readShowsPairNotGone);
+void GameSelection::boardRead(const Board& board) {
+  if (pair_ && board.isEmpty(pair_->first) && board.isEmpty(pair_->second)) {
+    apply(Event::readShowsPairGone);
+  }
 }
 
 GameSelection GameSelection::in(State state, std::optional<ClickedPair> pair,

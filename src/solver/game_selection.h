@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "board/board.h"
-#include "board/cell_set.h"
 
 namespace pairlink {
 
@@ -51,10 +50,11 @@ class GameSelection {
     pairFinished,
     // A press of the program's own went in since the first click.
     ownPressWentIn,
-    // A reading of the board, and whether it showed both tiles of the pair
-    // clicked since gone.
+    // A reading of the board showed both tiles of the pair clicked since
+    // gone. A cell that the reading did not see is not gone, and holds
+    // nothing the tool knew of it before: every cell the board holds as a
+    // tile or empty was read by this reading.
     readShowsPairGone,
-    readShowsPairNotGone,
     // F4 read the whole board, whatever it showed.
     hotkeyReadBoard,
   };
@@ -67,8 +67,9 @@ class GameSelection {
 
   // Every move. An event not listed for a state leaves it as it is: the
   // ticks never tell it there (a first click with a pair half clicked, a
-  // second click with none), or it changes nothing (F4 while nothing is
-  // selected, a reading while no pair awaits one).
+  // second click with none, F4 between the two clicks of a tick), or it
+  // changes nothing (F4 while nothing is selected, a reading while no pair
+  // awaits one).
   // clang-format off
   static constexpr Transition kTransitions[] = {
       {State::nothing,            Event::firstClickMade,       State::firstOfPair},
@@ -80,7 +81,6 @@ class GameSelection {
       {State::firstOfPair,        Event::secondClickOwnPress,  State::unknown},
       {State::firstOfPair,        Event::ownPressWentIn,       State::unknown},
       {State::firstOfPair,        Event::pairFinished,         State::nothing},
-      {State::firstOfPair,        Event::hotkeyReadBoard,      State::unknown},
 
       {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
       {State::firstOfPairToCheck, Event::secondClickOwnPress,  State::unknown},
@@ -118,8 +118,8 @@ class GameSelection {
   void secondClickSkipped(Event why);
   void pairFinished() { apply(Event::pairFinished); }
   void ownPressWentIn() { apply(Event::ownPressWentIn); }
-  // A reading of the board, in which the cells of `unseen` did not show.
-  void boardRead(const Board& board, const CellSet& unseen);
+  // A reading of the board, as the board holds it now.
+  void boardRead(const Board& board);
   void hotkeyReadBoard() { apply(Event::hotkeyReadBoard); }
 
   // A selection in a given state, for tests and benchmarks.

@@ -1,7 +1,5 @@
 #include "solver/pair_step.h"
 
-#include <array>
-
 #include "input/input.h"
 #include "solver/connect.h"
 #include "texts.h"
@@ -12,33 +10,53 @@ namespace {
 
 constexpr std::int32_t kClickGapMs = 10;
 
-// How a try at one click ended.
+// How a try at one click ended, and what the mouse's hold saw.
 struct ClickTry {
-  bool turnTaken = false;
+  enum class Result {
+    made,
+    // Another press of ours holds the mouse.
+    turnTaken,
+    // A press of ours went in since the one the click follows.
+    pressWentIn,
+    // The click may not go out now: `reach` says why.
+    notReached,
+  };
+  Result result = Result::made;
   GameReach reach = GameReach::onGame;
-  bool made() const { return !turnTaken && reach == GameReach::onGame; }
+  // MouseTurn's count of presses taken before this one had the mouse.
+  std::uint32_t pressesTaken = 0;
 };
 
-// Clicks at `point` when a click at every point of `mustReach` may go out now,
-// no other press of ours holds the mouse and `mayGo` agrees, given the
-// presses taken before the mouse was had.
-template <typename MayGo>
+// Clicks at `point` when a click at every point of `mustReach` may go out now
+// and no other press of ours holds the mouse. A click that follows another
+// (`pressesBefore`, the count when that one went out) is not made either
+// when a press of ours went in between.
 ClickTry clickIfItMay(const ClickTarget& target, Point point,
-                      std::initializer_list<Point> mustReach, MayGo mayGo) {
+                      std::initializer_list<Point> mustReach,
+                      std::optional<std::uint32_t> pressesBefore = std::nullopt) {
   const MouseTurn::Hold turn = target.mouseTurn.tryTake();
-  if (!turn || !mayGo(turn.pressesTaken())) return {true};
+  if (!turn) return {ClickTry::Result::turnTaken};
+  const std::uint32_t pressesTaken = turn.pressesTaken();
+  if (pressesBefore && pressesTaken != *pressesBefore) {
+    return {ClickTry::Result::pressWentIn, GameReach::onGame, pressesTaken};
+  }
   const GameReach reach = clickReach(target.desktop, target.gameWindow, mustReach);
-  if (reach == GameReach::onGame) clickAtPoint(target.desktop, point.x, point.y);
-  return {false, reach};
+  if (reach != GameReach::onGame) return {ClickTry::Result::notReached, reach, pressesTaken};
+  clickAtPoint(target.desktop, point.x, point.y);
+  return {ClickTry::Result::made, reach, pressesTaken};
 }
 
 PairStepResult skipped(const ClickTry& click) {
-  if (click.turnTaken) return PairStepResult::of(PairStepOutcome::mouseTurnTaken);
+  if (click.result == ClickTry::Result::turnTaken) {
+    return PairStepResult::of(PairStepOutcome::mouseTurnTaken);
+  }
   return PairStepResult::skipped(click.reach);
 }
 
 GameSelection::Event whySecondSkipped(const ClickTry& second) {
-  if (second.turnTaken) return GameSelection::Event::secondClickOwnPress;
+  if (second.result == ClickTry::Result::turnTaken) {
+    return GameSelection::Event::secondClickOwnPress;
+  }
   // A press the user made meanwhile may have gone into the game.
   if (second.reach == GameReach::mouseInUse) return GameSelection::Event::secondClickUserMouse;
   return GameSelection::Event::secondClickHidden;
@@ -50,16 +68,12 @@ GameSelection::Event whySecondSkipped(const ClickTry& second) {
 PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection& selection) {
   const ClickedPair pair = *selection.pair();
   const Point point = clickPointOf(target.gameWindowRect.load(), pair.second);
-  bool pressWentIn = false;
-  const ClickTry second = clickIfItMay(target, point, {point}, [&](std::uint32_t pressesTaken) {
-    pressWentIn = pressesTaken != selection.pressesTakenAtFirst();
-    return !pressWentIn;
-  });
-  if (pressWentIn) {
+  const ClickTry second = clickIfItMay(target, point, {point}, selection.pressesTakenAtFirst());
+  if (second.result == ClickTry::Result::pressWentIn) {
     selection.ownPressWentIn();
     return PairStepResult::of(PairStepOutcome::selectionLost);
   }
-  if (!second.made()) {
+  if (second.result != ClickTry::Result::made) {
     selection.secondClickSkipped(whySecondSkipped(second));
     return skipped(second);
   }
@@ -76,14 +90,10 @@ PairStepResult clickPair(Board& board, const ClickTarget& target, GameSelection&
                          const ClickedPair& pair) {
   const Rect rect = target.gameWindowRect.load();
   const Point firstPoint = clickPointOf(rect, pair.first);
-  std::uint32_t pressesTaken = 0;
-  const ClickTry first = clickIfItMay(
-      target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)}, [&](std::uint32_t taken) {
-        pressesTaken = taken;
-        return true;
-      });
-  if (!first.made()) return skipped(first);
-  selection.firstClickMade(pair, pressesTaken);
+  const ClickTry first =
+      clickIfItMay(target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)});
+  if (first.result != ClickTry::Result::made) return skipped(first);
+  selection.firstClickMade(pair, first.pressesTaken);
   sleepMs(target.desktop, kClickGapMs);
   return finishPair(board, target, selection);
 }
@@ -92,7 +102,7 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
   for (std::int32_t row = 1; row <= board.rows(); ++row) {
     for (std::int32_t column = 1; column <= board.columns(); ++column) {
       const CellPos first{column, row};
-      if (board.isEmpty(first)) continue;
+      if (!board.isTile(first)) continue;
       for (const CellPos& candidate : findCandidates(board, first, board.type(first))) {
         if (canConnect(board, desktop, first, candidate)) return ClickedPair{first, candidate};
       }
@@ -101,41 +111,12 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
   return std::nullopt;
 }
 
-// The board as far as it shows: each unseen cell a tile of a kind of its own,
-// so that no pair takes it and no path crosses it.
-Board boardAsSeen(const Board& board, const CellSet& unseen) {
-  Board seen;
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    const CellPos cell = Board::positionOf(index);
-    seen.setType(index, unseen.contains(cell) ? -index : board.type(cell));
-  }
-  return seen;
-}
-
 }  // namespace
 
 // The centre of a tile in the game window, offset from its outer corner. The
 // row pitch of the click points is 34 pixels, one less than the capture grid's.
 Point clickPointOf(const Rect& gameWindow, CellPos cell) {
   return {gameWindow.left + 31 * cell.column - 2, gameWindow.top + 34 * cell.row + 163};
-}
-
-UnseenCells unseenCells(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect) {
-  std::array<Point, Board::kCellCount> points;
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    points[static_cast<std::size_t>(index - 1)] =
-        clickPointOf(gameWindowRect, Board::positionOf(index));
-  }
-  std::array<GameReach, Board::kCellCount> reaches;
-  gameReachOfEach(desktop, gameWindow, points, reaches);
-  UnseenCells unseen;
-  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-    const GameReach reach = reaches[static_cast<std::size_t>(index - 1)];
-    if (reach == GameReach::onGame) continue;
-    unseen.cells.add(Board::positionOf(index));
-    if (unseen.why == GameReach::onGame || reach == GameReach::offScreen) unseen.why = reach;
-  }
-  return unseen;
 }
 
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type) {
@@ -151,19 +132,14 @@ std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType 
 
 PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
                         GameSelection& selection, std::atomic<std::int32_t>& stallCount,
-                        const UnseenCells& unseen) {
+                        GameReach whyNotSeen) {
   if (selection.secondClickDue()) return finishPair(board, target, selection);
-  if (unseen.cells.empty()) {
-    if (const std::optional<ClickedPair> pair = firstConnectablePair(board, target.desktop)) {
-      return clickPair(board, target, selection, *pair);
-    }
-  } else if (const std::optional<ClickedPair> pair =
-                 firstConnectablePair(boardAsSeen(board, unseen.cells), target.desktop)) {
+  if (const std::optional<ClickedPair> pair = firstConnectablePair(board, target.desktop)) {
     return clickPair(board, target, selection, *pair);
-  } else if (firstConnectablePair(board, target.desktop)) {
-    // Only pairs that need a cell that does not show are left: no stall.
-    return PairStepResult::skipped(unseen.why);
   }
+  // The cells not seen may hold the pairs left, or open their paths: no
+  // stall, and the board is not known to be cleared.
+  if (board.hasCellNotSeen()) return PairStepResult::skipped(whyNotSeen);
   if (panel.stopWhenClearedChecked()) {
     panel.setClickTimerPeriod(0);
     for (PairStepPanel::Control control :

@@ -55,14 +55,6 @@ struct ClickTarget {
   MouseTurn& mouseTurn;
 };
 
-// The cells whose click points do not show the game now, and why the first
-// of them does not (offScreen before covered); onGame when every one shows.
-struct UnseenCells {
-  CellSet cells;
-  GameReach why = GameReach::onGame;
-  friend bool operator==(const UnseenCells&, const UnseenCells&) = default;
-};
-
 // One tick of the click timer. With the game's selection nothing (or in
 // doubt), removes the first connectable pair in scan order from the board
 // and clicks its two tiles in the game window. The first cell is the earliest
@@ -72,22 +64,19 @@ struct UnseenCells {
 // is skipped is not begun. One whose second click is skipped stays on the
 // board and is finished by a later tick with the second click alone, unless
 // the user was seen pressing a button or a press of the program's own went in
-// meanwhile: `selection` says what follows. No pair is taken whose tiles or
-// path cross a cell of `unseen`, which the last reading could not see; when
-// only such pairs are left the tick is skipped for `unseen.why`. With no pair
-// left it stops clicking when the panel asks for that, and otherwise signals
-// a stall: title "1" and one more in `stallCount`.
+// meanwhile: `selection` says what follows. A cell the board holds as not
+// seen is no tile and blocks every path; while the board has such cells, a
+// tick that finds no pair is skipped for `whyNotSeen`, why they do not show
+// now. With every cell seen and no pair left it stops
+// clicking when the panel asks for that, and otherwise signals a stall:
+// title "1" and one more in `stallCount`.
 PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
                         GameSelection& selection, std::atomic<std::int32_t>& stallCount,
-                        const UnseenCells& unseen = {});
+                        GameReach whyNotSeen = GameReach::covered);
 
 // The screen point where a cell's tile is clicked, from the game window's
 // outer rectangle.
 Point clickPointOf(const Rect& gameWindow, CellPos cell);
-
-// Which cells' click points do not show the game now: what a picture of the
-// window cannot be trusted to show.
-UnseenCells unseenCells(Desktop& desktop, WindowHandle gameWindow, const Rect& gameWindowRect);
 
 // Every cell after `first` in scan order that holds `type`, in scan order.
 std::vector<CellPos> findCandidates(const Board& board, CellPos first, TileType type);

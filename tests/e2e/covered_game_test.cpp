@@ -170,6 +170,42 @@ TEST_F(CoveredGame, NoClickReachesAWindowOverTheBoardAndClickingGoesOnOnceItHasM
   EXPECT_EQ(pressesAndKeys(cover), std::vector<ThreadWindow::Received>{});
 }
 
+TEST_F(CoveredGame, F4WithAWindowOverTwoTilesPlaysTheRestAndThoseOnceTheyShow) {
+  // The a and the b are joined down their columns once the d and the f have
+  // gone; c, d, e and f need no cell under the window.
+  start({"--board", boardFile("abccee\nddff\nab\n"), "--round"});
+  panel->setChecked(Control::stopWhenClearedCheck, true);
+  panel->typeMilliseconds("200");
+  // A plain pop-up over the tiles of (1, 1) and (2, 1) to their edges, and
+  // nothing else of the board: under Wine a picture of the game shows the
+  // window there.
+  const RECT frame = sim->rect();
+  ThreadWindow cover({frame.left + 14, frame.top + 185, frame.left + 45 + 26, frame.top + 185 + 30},
+                     WS_EX_TOPMOST, WS_POPUP);
+  const std::size_t mark = logMark();
+  ASSERT_TRUE(panel->pressF4Until(kStarted));
+  ASSERT_TRUE(waitForRemovals(mark, 4))
+      << "status bar '" << status() << "', title '" << panel->title() << "'";
+  EXPECT_TRUE(waitForStatus(kStatusCovered, 5000)) << "status bar '" << status() << "'";
+  Sleep(1000);
+  EXPECT_EQ(
+      playSince(mark).removals,
+      (std::vector<std::string>{removalText({{3, 1}, {4, 1}}), removalText({{5, 1}, {6, 1}}),
+                                removalText({{1, 2}, {2, 2}}), removalText({{3, 2}, {4, 2}})}));
+  EXPECT_EQ(panel->title(), kStarted);
+
+  SetWindowPos(cover.hwnd(), nullptr, frame.left + 14, frame.bottom + 8, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(waitForTitle(kStopped, 15000)) << "title '" << panel->title() << "'";
+  const Play play = playSince(mark);
+  EXPECT_EQ(play.removals.size(), 6u);
+  EXPECT_EQ(play.presses.size(), 2 * play.removals.size()) << "a press that removed nothing";
+  EXPECT_TRUE(play.over) << "the game's board did not empty";
+  EXPECT_EQ(clicks->presses().size(), play.presses.size());
+  EXPECT_EQ(pressesAndKeys(cover), std::vector<ThreadWindow::Received>{});
+  EXPECT_EQ(status(), kStatusContact);
+}
+
 TEST_F(CoveredGame, AMinimizedGameGetsNoClickAnywhereAndF4DoesNotStartUntilItIsBack) {
   start({"--board", sideBySidePairs(2), "--round"});
   panel->setChecked(Control::stopWhenClearedCheck, true);

@@ -13,7 +13,8 @@ Board boardFromPicture(std::string_view picture) {
       continue;
     }
     if (c == ' ') continue;
-    if (c != '.') board.setType(CellPos{column, row}, static_cast<TileType>(c));
+    if (c == '?') board.setType(CellPos{column, row}, kNotSeen);
+    if (c != '.' && c != '?') board.setType(CellPos{column, row}, static_cast<TileType>(c));
     ++column;
   }
   return board;

@@ -6,8 +6,9 @@
 
 namespace pairlink::testing {
 
-// A board drawn as up to 11 rows of 19 characters: '.' is an empty cell, any
-// other character a tile whose type is that character's code. Missing rows and
+// A board drawn as up to 11 rows of 19 characters: '.' is an empty cell, '?'
+// a cell not seen, any other character a tile whose type is that character's
+// code. Missing rows and
 // columns are empty.
 Board boardFromPicture(std::string_view picture);
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <vector>
 
+#include "board/window_picture.h"
 #include "game_screen.h"
 
 namespace pairlink {
@@ -242,6 +243,75 @@ TEST_F(Classify, WithoutAGameWindowTheScreenIsClassified) {
   EXPECT_EQ(board.nextTileType(), 0);
   classifyBoard(context);
   EXPECT_EQ(types(), countingFrom(1, 209));
+}
+
+// A cell not seen forgets what it held, a tile or an empty cell alike: the
+// game may have changed it meanwhile, and an old picture of it kept would
+// pair a cell since emptied with a real tile.
+TEST_F(Classify, ACellNotSeenHoldsNeitherATileNorAnEmptyCell) {
+  paintTile(gameScreen(), {1, 1}, 7);
+  paintTile(gameScreen(), {2, 1}, 7);
+  paintTile(gameScreen(), {3, 1}, 8);
+  captureAndClassify();
+  ASSERT_EQ(board.type({4, 1}), 0);
+  // The tool clicked the first pair away, and then a window came over both
+  // of its cells and over an empty one.
+  board.clear({1, 1});
+  board.clear({2, 1});
+  CellSet unseen;
+  for (const CellPos cell : {CellPos{1, 1}, CellPos{2, 1}, CellPos{4, 1}}) unseen.add(cell);
+  captureGameWindow(context);
+  classifyBoard(context, unseen);
+  for (const CellPos cell : {CellPos{1, 1}, CellPos{2, 1}, CellPos{4, 1}}) {
+    EXPECT_EQ(board.type(cell), kNotSeen);
+    EXPECT_TRUE(board.cell(cell).fingerprint.empty());
+  }
+  // This picture's own numbering.
+  EXPECT_EQ(board.type({3, 1}), 1);
+  EXPECT_EQ(board.type({5, 1}), 0);
+}
+
+// Cells read into a board already read keep its numbering: a picture of a
+// kind on the board takes that kind, a new picture the next type.
+TEST_F(Classify, CellsReadLaterTakeTheBoardsOwnNumbering) {
+  paintTile(gameScreen(), {1, 1}, 7);
+  paintTile(gameScreen(), {3, 1}, 8);
+  captureGameWindow(context);
+  CellSet later;
+  later.add({2, 1});
+  later.add({4, 1});
+  later.add({5, 1});
+  classifyBoard(context, later);
+  ASSERT_EQ(board.type({1, 1}), 1);
+  ASSERT_EQ(board.type({3, 1}), 2);
+
+  paintTile(gameScreen(), {2, 1}, 8);
+  paintTile(gameScreen(), {4, 1}, 9);
+  // A picture taken without a capture's new start, as a click tick takes it.
+  takeWindowPicture(desktop, game, captureImage);
+  classifyCells(context, later);
+  EXPECT_EQ(board.type({1, 1}), 1);
+  EXPECT_EQ(board.type({2, 1}), 2);
+  EXPECT_EQ(board.type({3, 1}), 2);
+  EXPECT_EQ(board.type({4, 1}), 3);
+  EXPECT_EQ(board.type({5, 1}), 0);
+  EXPECT_EQ(board.type({6, 1}), 0);
+}
+
+TEST(PictureFailed, IsEmptyTooSmallForTheBoardOrOfOneColour) {
+  const auto picture = [](std::int32_t width, std::int32_t height, bool oneMark) {
+    Image image;
+    image.create(width, height, 24);
+    if (oneMark) image.setPixel(width - 1, 0, kWhite);
+    return image;
+  };
+  EXPECT_TRUE(pictureFailed(Image{}));
+  EXPECT_TRUE(pictureFailed(picture(800, 600, false)));
+  EXPECT_FALSE(pictureFailed(picture(800, 600, true)));
+  // The last cell's tile ends at (598, 565).
+  EXPECT_FALSE(pictureFailed(picture(598, 565, true)));
+  EXPECT_TRUE(pictureFailed(picture(597, 565, true)));
+  EXPECT_TRUE(pictureFailed(picture(598, 564, true)));
 }
 
 // A desktop on which the window closes between its lookup and its capture.

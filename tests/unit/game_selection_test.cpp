@@ -30,7 +30,7 @@ TEST(GameSelection, MovesAsItsTableSays) {
       // Nothing selected: only a first click changes that.
       {State::nothing, Event::firstClickMade, State::firstOfPair},
       {State::nothing, Event::hotkeyReadBoard, State::nothing},
-      {State::nothing, Event::readShowsPairNotGone, State::nothing},
+      {State::nothing, Event::readShowsPairGone, State::nothing},
       // Half a pair clicked in this tick: the second click ends it, or shows
       // why the game may now have anything selected.
       {State::firstOfPair, Event::pairFinished, State::nothing},
@@ -38,7 +38,6 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::firstOfPair, Event::secondClickUserMouse, State::unknown},
       {State::firstOfPair, Event::secondClickOwnPress, State::unknown},
       {State::firstOfPair, Event::ownPressWentIn, State::unknown},
-      {State::firstOfPair, Event::hotkeyReadBoard, State::unknown},
       // Half a pair to be finished by a later tick, then checked.
       {State::firstOfPairToCheck, Event::pairFinished, State::unknownPairClicked},
       {State::firstOfPairToCheck, Event::secondClickHidden, State::firstOfPairToCheck},
@@ -48,10 +47,9 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::firstOfPairToCheck, Event::hotkeyReadBoard, State::unknown},
       // Unsure: a pair clicked then awaits a reading that shows it gone.
       {State::unknown, Event::firstClickMade, State::firstOfPairToCheck},
-      {State::unknown, Event::readShowsPairNotGone, State::unknown},
+      {State::unknown, Event::readShowsPairGone, State::unknown},
       {State::unknown, Event::hotkeyReadBoard, State::unknown},
       {State::unknownPairClicked, Event::readShowsPairGone, State::nothing},
-      {State::unknownPairClicked, Event::readShowsPairNotGone, State::unknownPairClicked},
       {State::unknownPairClicked, Event::firstClickMade, State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard, State::unknown},
   };
@@ -99,32 +97,30 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
   }
 }
 
-// A reading shows the pair gone only where both its cells show and are empty.
+// A reading shows the pair gone only where both its cells were seen empty.
 TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
-  CellSet secondUnseen;
-  secondUnseen.add(kPair.second);
   struct Case {
     const char* name;
     const char* board;
-    CellSet unseen;
     State after;
   };
   const Case cases[] = {
-      {"both gone", ".....\nB..B", {}, State::nothing},
-      {"the first still there", "A....\nB..B", {}, State::unknownPairClicked},
-      {"the second still there", "..A..\nB..B", {}, State::unknownPairClicked},
-      {"both still there", "A.A..\nB..B", {}, State::unknownPairClicked},
-      {"both empty, the second hidden", ".....\nB..B", secondUnseen, State::unknownPairClicked},
+      {"both gone", ".....\nB..B", State::nothing},
+      {"both gone, other cells not seen", ".?...\n?..B", State::nothing},
+      {"the first still there", "A....\nB..B", State::unknownPairClicked},
+      {"the second still there", "..A..\nB..B", State::unknownPairClicked},
+      {"both still there", "A.A..\nB..B", State::unknownPairClicked},
+      {"the first empty, the second not seen", "..?..\nB..B", State::unknownPairClicked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameSelection selection = GameSelection::in(State::unknownPairClicked, kPair);
-    selection.boardRead(boardFromPicture(c.board), c.unseen);
+    selection.boardRead(boardFromPicture(c.board));
     EXPECT_EQ(selection.state(), c.after);
   }
   // Unsure with no pair clicked since, an empty board shows nothing.
   GameSelection selection = GameSelection::in(State::unknown);
-  selection.boardRead(boardFromPicture(""), {});
+  selection.boardRead(boardFromPicture(""));
   EXPECT_EQ(selection.state(), State::unknown);
 }
 

@@ -501,17 +501,7 @@ TEST(Hotkey, SaysWhenTheBoardReadsWrongAndStartsClickingAllTheSame) {
        s(texts::kHintOddKinds), oddTip(3)},
       {"one kind an odd number of times", [](PanelRig& r) { r.showBoard("AAAB\nB"); },
        s(texts::kHintOddKinds), oddTip(1)},
-      {"a picture of one colour",
-       [](PanelRig& r) {
-         // Black, as a capture of a window drawn where GDI cannot see reads.
-         r.showBoard("");
-       },
-       s(texts::kHintBlankCapture), s(texts::kTipBlankCapture)},
-      {"no tile in a picture of the game",
-       [](PanelRig& r) {
-         r.showBoard("");
-         r.desktop.window(r.game).picture.set(5, 5, 0xFFFFFF);
-       },
+      {"no tile in a picture of the game", [](PanelRig& r) { r.showBoard(""); },
        s(texts::kHintNoTiles), s(texts::kTipNoTiles)},
   };
   for (const Case& c : cases) {
@@ -539,7 +529,8 @@ TEST(Hotkey, ReadsARoundExactlyAfterAPictureOfOneColour) {
   rig.desktop.window(rig.game).picture =
       SimPicture(kGame.right - kGame.left, kGame.bottom - kGame.top, 0x808080);
   rig.pressF4();
-  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  // No reading: nothing of it is seen.
+  EXPECT_TRUE(rig.state.board.hasCellNotSeen());
   rig.pressF4();
 
   rig.showBoard("AB\nAB");

@@ -6,6 +6,13 @@
 
 namespace pairlink::testing {
 
+namespace {
+
+constexpr std::int32_t kCaptionHeight = 23;
+constexpr std::uint32_t kCaptionColour = 0xD1B499;
+
+}  // namespace
+
 PanelRig::PanelRig() {
   game = openGameWindow(desktop, kGameRect);
   widgets.open(handlers);
@@ -17,6 +24,11 @@ PanelRig::PanelRig() {
 void PanelRig::showBoard(std::string_view rows) {
   SimPicture& picture = desktop.window(game).picture;
   picture = SimPicture(kGameRect.right - kGameRect.left, kGameRect.bottom - kGameRect.top);
+  // The caption, as every picture of a real window has one: even a cleared
+  // board is no picture of one colour.
+  for (std::int32_t y = 4; y < kCaptionHeight; ++y) {
+    for (std::int32_t x = 4; x < picture.width() - 4; ++x) picture.set(x, y, kCaptionColour);
+  }
   const Board board = boardFromPicture(rows);
   for (std::int32_t index = 1; index <= 209; ++index) {
     const CellPos pos = Board::positionOf(index);

@@ -25,8 +25,9 @@ struct PanelRig {
 
   PanelRig();
 
-  // Paints the board into the game window: rows of up to 19 characters, '.'
-  // an empty cell (left black), any other character a picture of its own.
+  // Paints the board into the game window under its caption: rows of up to
+  // 19 characters, '.' an empty cell (left black), any other character a
+  // picture of its own.
   void showBoard(std::string_view rows);
   // Runs what falls due up to `time`, as the window's message loop does.
   void runUntil(SimTime time);

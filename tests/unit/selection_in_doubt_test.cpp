@@ -158,28 +158,27 @@ TEST(SelectionInDoubt, OnceAReadingShowsThePairGoneTheBoardIsReadNoMore) {
   EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
 }
 
-TEST(SelectionInDoubt, ACellHiddenWhenTheDoubtEndsKeepsWhatTheToolKnewOfIt) {
+// The user empties two cells under a cover while the selection is in doubt;
+// the reading that ends the doubt does not see them, and the tool, once sure
+// again, reads them before it uses them.
+TEST(SelectionInDoubt, CellsHiddenWhenTheDoubtEndsAreReadOnceTheyShow) {
   PanelRig rig;
-  rig.showBoard("AA\nBB\nCC");
-  rig.pressF4();
-  WindowHandle cover = 0;
-  rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
-  rig.desktop.clock().post(simMs(1500), [&] { rig.desktop.closeWindow(cover); });
-  // The A are gone when the tick at 3 s reads the board, but a window lies
-  // over the first B, and a picture shows that window there.
-  rig.desktop.clock().post(simMs(2500), [&] {
-    rig.showBoard("..\nZB\nCC");
-    cover = coverCell(rig, {1, 2});
+  rig.showBoard("AA\nBB\nCC\nDD");
+  putInDoubtAtTheFirstTick(rig);
+  std::vector<WindowHandle> covers;
+  rig.desktop.clock().post(simMs(1200), [&] {
+    rig.showBoard("..\nBB\nCC\n..");
+    covers = {coverCell(rig, {1, 4}), coverCell(rig, {2, 4})};
   });
-  // Gone again, it shows the B the game has there all along.
+  rig.desktop.clock().post(simMs(2500), [&] { rig.showBoard("..\n..\nCC"); });
   rig.desktop.clock().post(simMs(3500), [&] {
-    rig.desktop.closeWindow(cover);
-    rig.showBoard("..\nBB");
+    rig.showBoard("");
+    for (const WindowHandle cover : covers) rig.desktop.closeWindow(cover);
   });
-  rig.runUntil(simMs(4500));
-  EXPECT_EQ(pressedCells(rig, simMs(2900)), (std::vector<CellPos>{{1, 3}, {2, 3}, {1, 2}, {2, 2}}));
-  // The doubt ended at 3 s: the B were clicked as the tool knew them.
-  EXPECT_EQ(rig.desktop.capturesTaken(), 2u);
+  rig.runUntil(simMs(5500));
+  EXPECT_EQ(pressedCells(rig, simMs(1100)), (std::vector<CellPos>{{1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+  // Read once they showed: the board is cleared.
+  EXPECT_EQ(rig.panel.title(), texts::kTitleStalled);
 }
 
 TEST(SelectionInDoubt, F4WithAPairHalfClickedLeavesNoLoneSecondClick) {

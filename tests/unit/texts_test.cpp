@@ -100,10 +100,10 @@ TEST(Texts, AreTheGbkFormsOfWhatTheySay) {
       {texts::kTipMouseButtonHeld,
        u8"鼠标按键被按住或正在拖动窗口：点击暂停，松开鼠标按键后自动继续"},
       {texts::kTipBlankCapture,
-       u8"游戏画面截取为空白：游戏窗口被挡住，或用截不到的方式绘制？让它完整显示后再按 F4"},
+       u8"游戏画面截取为空白：屏幕锁定或游戏用截不到的方式绘制？点击暂停，截到画面后自动继续"},
       {texts::kTipNoTiles, u8"画面中没有找到图块：游戏未开局，或显示缩放不是 100%？"},
       {texts::kTipOddKindsBefore, u8"有 "},
-      {texts::kTipOddKindsAfter, u8" 种图块为单数：图块被选中、被遮挡，或显示缩放不是 100%？"},
+      {texts::kTipOddKindsAfter, u8" 种图块为单数：图块被选中，或显示缩放不是 100%？"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(gbkOf(c.says), c.gbk) << std::string(c.says.begin(), c.says.end());

@@ -28,7 +28,7 @@ bool isButtonPress(UINT message) {
 
 }  // namespace
 
-ThreadWindow::ThreadWindow(RECT rect, DWORD exStyle) {
+ThreadWindow::ThreadWindow(RECT rect, DWORD exStyle, DWORD style) {
   static const char* const className = [] {
     WNDCLASSA wc{};
     wc.lpfnWndProc = windowProc;
@@ -39,12 +39,11 @@ ThreadWindow::ThreadWindow(RECT rect, DWORD exStyle) {
     return wc.lpszClassName;
   }();
   std::promise<void> created;
-  thread_ = std::thread([this, rect, exStyle, &created] {
+  thread_ = std::thread([this, rect, exStyle, style, &created] {
     threadId_ = GetCurrentThreadId();
-    hwnd_ = CreateWindowExA(exStyle, className, "pairlink thread window",
-                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left, rect.top,
-                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), this);
+    hwnd_ = CreateWindowExA(exStyle, className, "pairlink thread window", style | WS_VISIBLE,
+                            rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), this);
     created.set_value();
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -24,7 +24,9 @@ class ThreadWindow {
     }
   };
 
-  explicit ThreadWindow(RECT rect, DWORD exStyle = 0);
+  // A captioned window is never narrower than the system's smallest frame;
+  // a WS_POPUP one takes the rectangle as it is.
+  explicit ThreadWindow(RECT rect, DWORD exStyle = 0, DWORD style = WS_OVERLAPPEDWINDOW);
   // Ends the thread's message loop and waits for it.
   ~ThreadWindow();
   ThreadWindow(const ThreadWindow&) = delete;

@@ -374,18 +374,13 @@ std::wstring wideOf(const std::string& gbk) {
   return wide;
 }
 
-// The board's three hints as its reader gives them; the tiles of 209 kinds
+// The board's two hints as its reader gives them; the tiles of 209 kinds
 // make the widest number.
 std::vector<WarningText> boardHints() {
-  Image oneColour;
-  oneColour.create(8, 8, 24);
-  Image twoColours = oneColour;
-  twoColours.setPixel(1, 1, 0xFFFFFF);
   Board noTiles;
   Board allOdd;
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) allOdd.setType(index, index);
-  return {boardReadingHint(oneColour, noTiles), boardReadingHint(twoColours, noTiles),
-          boardReadingHint(twoColours, allOdd)};
+  return {boardReadingHint(noTiles), boardReadingHint(allOdd)};
 }
 
 // The warnings whose brief form is a fixed text, with that text.
@@ -396,6 +391,7 @@ constexpr std::pair<StatusWarning, std::string_view> kFixedWarnings[] = {
     {StatusWarning::gameOffScreen, texts::kStatusGameOffScreen},
     {StatusWarning::gameCovered, texts::kStatusGameCovered},
     {StatusWarning::mouseButtonHeld, texts::kStatusMouseButtonHeld},
+    {StatusWarning::pictureFailed, texts::kHintBlankCapture},
 };
 
 TEST_F(Win32PanelTest, EveryTextOfTheStatusBarIsWholeInItsOwnFont) {

@@ -1,21 +1,21 @@
 // Drives the demo: starts the game simulator and the real pairlink.exe, lets
 // the start-up notice close, sets the speed and presses 开始 on the panel as a
 // user would, then tells what happens while the tool plays, from the game's
-// log and the panel's title, taking pictures of the screen as it goes; after
-// the round, one of the panel with its status bar's tooltip open.
+// log and the panel's title, taking pictures of the screen as it goes and one
+// of the panel with numbered callouts; after the round, one of the panel with
+// its status bar's tooltip open.
 //   demo_driver PAIRLINK_EXE GAME_EXE OUTPUT_FOLDER [GAME_OPTION...]
 // The game options go to the simulator as they are. Exits with 0 when the
 // game's board was cleared.
 #include <windows.h>
 
 #include <cstdio>
-#include <iterator>
 #include <sstream>
 #include <string>
 
-#include "app/panel_layout.h"
 #include "game_log_follower.h"
 #include "outside_windows.h"
+#include "panel_picture.h"
 #include "program_start_limit.h"
 #include "screen_frames.h"
 #include "status_tip_picture.h"
@@ -37,15 +37,6 @@ std::string windowsPath(std::string path) {
     if (c == '/') c = '\\';
   }
   return path;
-}
-
-HWND controlOf(HWND panel, Control control) {
-  for (std::size_t row = 0; row < std::size(kPanelLayout); ++row) {
-    if (kPanelLayout[row].control == control) {
-      return GetDlgItem(panel, kFirstControlId + static_cast<int>(row));
-    }
-  }
-  return nullptr;
 }
 
 std::string titleOf(HWND window) {
@@ -160,6 +151,9 @@ int run(const std::string& pairlinkPath, const std::string& gamePath, const std:
     }
     if (!pictureTaken && removed * 4 >= tiles) {
       say("picture: " + frames.take("screen.bmp"));
+      const std::string panelPath = out + "\\panel.bmp";
+      say(takePanelPicture(panel, panelPath) ? "picture of the panel: " + panelPath
+                                             : "the panel's picture could not be made");
       pictureTaken = true;
     }
     if (GetTickCount() - lastFrame >= kFrameEveryMs) {

@@ -1,6 +1,10 @@
 #include "outside_windows.h"
 
+#include <iterator>
 #include <vector>
+
+#include "app/panel_layout.h"
+#include "win32/win32_panel.h"
 
 namespace pairlink::demo {
 
@@ -45,6 +49,15 @@ std::string utf8FromGbk(const std::string& gbk) {
   std::string utf8(static_cast<std::size_t>(bytes), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, utf8.data(), bytes, nullptr, nullptr);
   return utf8;
+}
+
+HWND controlOf(HWND panel, Control control) {
+  for (std::size_t row = 0; row < std::size(kPanelLayout); ++row) {
+    if (kPanelLayout[row].control == control) {
+      return GetDlgItem(panel, kFirstControlId + static_cast<int>(row));
+    }
+  }
+  return nullptr;
 }
 
 void clickMiddleOf(HWND window) {

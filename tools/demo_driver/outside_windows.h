@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/panel_widgets.h"
 #include "window_lookup.h"
 
 namespace pairlink::demo {
@@ -33,6 +34,9 @@ using outside::windowText;
 
 // A code page 936 text as UTF-8, for a Linux terminal.
 std::string utf8FromGbk(const std::string& gbk);
+
+// One of the panel's controls, by its role.
+HWND controlOf(HWND panel, Control control);
 
 // A left click at the middle of a window, injected as the user's would be.
 void clickMiddleOf(HWND window);

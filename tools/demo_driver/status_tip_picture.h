@@ -21,10 +21,9 @@ class GameCover {
 };
 
 // The panel with a warning in its status bar and the bar's tooltip open. F4,
-// pressed while a GameCover lies over the game, reads a picture in one colour,
-// which the bar says, and starts clicking, which the cover keeps from
-// reaching the game; then the pointer rests on the bar until its tooltip
-// shows. Takes the screen as
+// pressed while a GameCover lies over the game, sees none of the game's
+// cells, which the bar says, and starts clicking, which waits for the cells
+// to show; then the pointer rests on the bar until its tooltip shows. Takes the screen as
 // `name`.bmp and writes beside it `name`.crop, the part that holds the panel
 // and the tooltip as ImageMagick's -crop reads it. False when F4 was not
 // handled or the tooltip did not show. Clicking goes on: the cover is to stay

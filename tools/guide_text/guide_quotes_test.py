@@ -1,5 +1,7 @@
 """Every text that the program shows is quoted in the guide word for word, so
-that a player who searches the guide for what is on the screen finds it."""
+that a player who searches the guide for what is on the screen finds it; and
+what the guide quotes is on a screen, so that a player can tell a text to look
+for from the guide's own words."""
 
 import os
 import re
@@ -33,6 +35,20 @@ NEVER_SHOWN = {
     "kCaptureCaption": OFF_THE_PANEL,
     "kAnalyzeCaption": OFF_THE_PANEL,
     "kTestCaption": OFF_THE_PANEL,
+}
+
+# What the guide quotes of other programs' screens: Windows' and the game's.
+OTHER_PROGRAMS_TEXTS = {
+    "全部解压缩",  # Explorer's menu item for a zip
+    "Windows 已保护你的电脑",  # SmartScreen
+    "更多信息",
+    "仍要运行",
+    "保护历史记录",  # Windows Security
+    "用户账户控制",  # the elevation prompt
+    "确定",  # a message box's button
+    "以管理员身份运行",  # Explorer's menu item
+    "属性 → 兼容性 → 更改高 DPI 设置",
+    "准备",  # the game's ready button
 }
 
 # Texts shown from outside the table: (file, the literal that holds the text).
@@ -139,6 +155,16 @@ class TheGuide(unittest.TestCase):
                 literal = re.search(pattern, read(path))
                 self.assertIsNotNone(literal, f"{pattern} is no longer in {path}")
                 self.assert_quoted(literal.group(1).strip(), path)
+
+    def test_quotes_nothing_but_texts_on_a_screen(self):
+        on_screen = set(line for lines in shown_texts(self.table).values() for line in lines)
+        for path, pattern in OUTSIDE_THE_TABLE:
+            on_screen.add(re.search(pattern, read(path)).group(1).strip())
+        quoted = set(re.findall(r"“([^“”]*)”", self.flow))
+        self.assertGreater(len(quoted), len(OTHER_PROGRAMS_TEXTS))
+        self.assertEqual(sorted(quoted - on_screen - OTHER_PROGRAMS_TEXTS), [])
+        unquoted = sorted(OTHER_PROGRAMS_TEXTS - quoted)
+        self.assertEqual(unquoted, [], "the list names a text the guide no longer quotes")
 
     def test_a_text_listed_as_never_shown_is_not_shown(self):
         layout = read("src/app/panel_layout.h")

@@ -3,17 +3,20 @@
 
     python3 tools/guide_text/guide_text.py GUIDE.md > GUIDE.txt
 
-Only what the guide uses is understood: headings of two levels, lists,
-paragraphs, code spans and fenced code, bold and italic, links and backslash
-escapes. Anything else (tables, quotes, images, HTML, deeper headings) stops
-the conversion with the line's number, rather than reaching a player as markup.
+Only what the guide uses is understood: headings of two levels, lists of two
+levels, paragraphs, code spans and fenced code, bold and italic, links and
+backslash escapes. Anything else (tables, quotes, images, HTML, deeper headings
+or lists) stops the conversion with the line's number, rather than reaching a
+player as markup.
 
-The text is laid out for a window of 76 columns:
+The text is laid out for a window of 76 columns as Notepad shows it in a
+Chinese font:
 
-- Width: a character whose East Asian Width is Wide or Fullwidth (Chinese
-  characters, the full-width punctuation ，。：（）) takes two columns, every
-  other character one: ASCII, and also the quotes “ ” and the × sign, whose
-  width is Ambiguous.
+- Width: a character whose East Asian Width is Wide, Fullwidth or Ambiguous
+  takes two columns, every other character one. Wide and Fullwidth are the
+  Chinese characters and the full-width punctuation ，。：（）; Ambiguous are
+  the quotes “ ” ‘ ’, × → … · and the circled numbers ①②③, which a Chinese
+  font such as 宋体 draws as wide as a Chinese character.
 - Each paragraph and list item is one flow of text: the source's line breaks
   inside it go (a space is kept between two lines only where one of them meets
   the other with an ASCII character and neither with a full-width punctuation
@@ -23,7 +26,7 @@ The text is laid out for a window of 76 columns:
   opening one (“（ and the like).
 - Never inside what a player may search for: a text in quotes “…” (the
   program's own texts are quoted so), a code span, or a number with its unit
-  (2 秒, 0.6 秒, 1000 毫秒, 100%, 19 × 11). A quoted text too wide for a line
+  (2 秒, 0.6 秒, 1000 毫秒, 100%, 19 × 11, 第12节). A quoted text too wide for a line
   of its own breaks only right after one of its own full-width punctuation
   marks, so that each part is what the screen shows up to such a mark.
 - Headings are underlined to their width, = for the first level and - for the
@@ -44,6 +47,8 @@ _FENCE = re.compile(r"^(\s*)(```+|~~~+)")
 _ITEM = re.compile(r"^(\s*)([-*+]|\d+\.)(\s+)(\S.*)$")
 _UNSUPPORTED_BLOCK = re.compile(r"^\s*(>|\||<[A-Za-z][A-Za-z0-9]*[\s/>]|<[!/])")
 _UNDERLINES = {1: "=", 2: "-"}
+# A list within a list within a list is more than a player follows.
+MAX_LIST_DEPTH = 2
 # Every ASCII punctuation character may be escaped.
 _ESCAPABLE = set(string.punctuation)
 
@@ -57,12 +62,13 @@ _OPENING = set("（【《「『“‘([{")
 # Where a quoted text too wide for a line may break: right after one of these.
 _QUOTE_BREAKS = set("，。、：；！？")
 
-# A number with its unit, or the size of a grid, laid out as one word. N
-# stands for a number the program fills in.
+# A number with its unit, the size of a grid, or a section of the guide named
+# by its number, laid out as one word. N stands for a number the program
+# fills in.
 _NUMBER = r"(?:\d+(?:\.\d+)?|N)"
 _UNIT = r"(?:毫秒|秒|分钟|%|％|ms|MB|GB|KB|位|次|条|种|块|个|对|格|列|行|核|倍)"
 NUMBER_WITH_UNIT = re.compile(
-    rf"(?<![A-Za-z0-9_.]){_NUMBER} × {_NUMBER}|(?<![A-Za-z0-9_.])[+-]?{_NUMBER} ?{_UNIT}"
+    rf"(?<![A-Za-z0-9_.]){_NUMBER} × {_NUMBER}|第\d+节|(?<![A-Za-z0-9_.])[+-]?{_NUMBER} ?{_UNIT}"
 )
 QUOTED = re.compile(r"“[^“”]*”")
 
@@ -72,12 +78,13 @@ class MarkupError(ValueError):
 
 
 def char_width(ch):
-    """Columns that one character takes in a fixed-pitch editor."""
-    return 2 if unicodedata.east_asian_width(ch) in "WF" else 1
+    """Columns that one character takes in Notepad with a Chinese font."""
+    return 2 if unicodedata.east_asian_width(ch) in ("W", "F", "A") else 1
 
 
 def display_width(text):
-    """Columns that a line takes: Wide and Fullwidth characters two, the rest one."""
+    """Columns that a line takes: Wide, Fullwidth and Ambiguous characters two,
+    the rest one."""
     return sum(char_width(ch) for ch in text)
 
 
@@ -226,6 +233,12 @@ def _blocks(markdown):
     current = None
     fence = None
     blank_before = False
+    # The indentation of each list item that encloses the next line.
+    open_items = []
+
+    def close_items_from(indent):
+        while open_items and open_items[-1] >= indent:
+            open_items.pop()
 
     def begin(block):
         nonlocal current, blank_before
@@ -255,6 +268,7 @@ def _blocks(markdown):
             level = len(heading.group(1))
             if level not in _UNDERLINES:
                 raise MarkupError(f"line {number}: only headings of levels 1 and 2 are known")
+            open_items.clear()
             begin({"kind": "heading", "level": level, "text": heading.group(2), "line": number})
             continue
         if _UNSUPPORTED_BLOCK.match(line):
@@ -263,6 +277,12 @@ def _blocks(markdown):
         if item:
             indent, marker, gap, content = item.groups()
             marker = "-" if marker in "*+" else marker
+            close_items_from(len(indent))
+            open_items.append(len(indent))
+            if len(open_items) > MAX_LIST_DEPTH:
+                raise MarkupError(
+                    f"line {number}: a list is nested deeper than {MAX_LIST_DEPTH} levels"
+                )
             begin(
                 {
                     "kind": "item",
@@ -276,6 +296,7 @@ def _blocks(markdown):
             current["lines"].append(line.strip())
         else:
             indent = " " * (len(line) - len(line.lstrip()))
+            close_items_from(len(indent))
             begin(
                 {
                     "kind": "paragraph",

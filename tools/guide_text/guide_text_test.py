@@ -1,6 +1,8 @@
 """The guide's Markdown turns into plain text with no markup left, laid out for
-Notepad: 76 columns, nothing a player searches for broken across lines,
-headings underlined to their width, paragraphs apart."""
+Notepad with a Chinese font: 76 columns, nothing a player searches for broken
+across lines, headings underlined to their width, paragraphs apart, lists two
+levels deep at most; and the guide's reference finds its way by section
+numbers."""
 
 import os
 import re
@@ -18,19 +20,19 @@ GUIDE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "do
 
 
 def columns(text):
-    """Notepad's columns as this guide counts them: East Asian Wide and
-    Fullwidth take two, everything else one (“ ” and × too)."""
-    return sum(2 if unicodedata.east_asian_width(ch) in ("W", "F") else 1 for ch in text)
+    """Notepad's columns in a Chinese font such as 宋体: East Asian Wide,
+    Fullwidth and Ambiguous take two (“ ” × → … ① too), everything else one."""
+    return sum(2 if unicodedata.east_asian_width(ch) in ("W", "F", "A") else 1 for ch in text)
 
 
 class Markup(unittest.TestCase):
     def test_cases(self):
         cases = [
-            # headings: underlined as wide as they show, a Chinese character two
-            # columns, a curly quote one
+            # headings: underlined as wide as they show, a Chinese character and
+            # a curly quote two columns each
             ("# pairlink 使用说明", "pairlink 使用说明\n=================\n"),
             ("## 快速上手", "快速上手\n--------\n"),
-            ("## 点“开始”", "点“开始”\n--------\n"),
+            ("## 点“开始”", "点“开始”\n----------\n"),
             ("## 用 `F4` 开始", "用 F4 开始\n----------\n"),
             # code spans lose their backticks, nothing else: a player types what is left
             ("输入 `pairlink.exe --report` 回车", "输入 pairlink.exe --report 回车\n"),
@@ -47,6 +49,11 @@ class Markup(unittest.TestCase):
             ("[1] 不是链接", "[1] 不是链接\n"),
             # lists keep their markers and indentation; a list's items follow each other
             ("- 一\n  接着一\n  - 二\n* 三\n1. 四", "- 一接着一\n  - 二\n- 三\n1. 四\n"),
+            # two levels, as often as they come
+            (
+                "1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n- 五\n  - 六",
+                "1. 一\n   - 二\n2. 三\n   - 四\n\n段落\n\n- 五\n  - 六\n",
+            ),
             # fenced code: the fences go, the lines are indented and kept as they are
             (
                 "在命令窗口里输入：\n\n```\npairlink.exe --report\n```\n",
@@ -68,6 +75,8 @@ class Markup(unittest.TestCase):
             ("`没有结尾", "line 1"),
             ("段落\n**没有结尾的粗体", "line 1"),
             ("```\n没有结尾的代码块", "does not close"),
+            ("- 一\n  - 二\n    - 三", "line 3: a list is nested deeper"),
+            ("1. 一\n   - 二\n\n     1. 三", "line 4: a list is nested deeper"),
         ]
         for markdown, where in cases:
             with self.subTest(markdown=markdown):
@@ -77,13 +86,23 @@ class Markup(unittest.TestCase):
 
 class Layout(unittest.TestCase):
     def test_widths(self):
-        for text, width in [("点“开始”", 8), ("19 × 11", 7), ("F4，", 4), ("ａ", 2), ("", 0)]:
+        cases = [
+            ("点“开始”", 10),
+            ("19 × 11", 8),
+            ("F4，", 4),
+            ("ａ", 2),
+            ("‘a’…→·", 11),
+            ("图中①", 6),
+            ("", 0),
+        ]
+        for text, width in cases:
             with self.subTest(text=text):
                 self.assertEqual(display_width(text), width)
                 self.assertEqual(columns(text), width)
 
     def test_numbers_with_their_units(self):
-        for text in ["2 秒", "0.6 秒", "1000 毫秒", "100%", "19 × 11", "N 种", "+N 条", "32 位"]:
+        numbers = ["2 秒", "0.6 秒", "1000 毫秒", "100%", "19 × 11", "N 种", "+N 条", "32 位", "第12节"]
+        for text in numbers:
             with self.subTest(text=text):
                 self.assertEqual(NUMBER_WITH_UNIT.search(f"约 {text} 左右").group(), text)
         for text in ["F4 开始", "Wine 8", "v2 秒"]:
@@ -200,13 +219,39 @@ class TheGuide(unittest.TestCase):
         self.assertFalse(self.text.startswith("\n"))
         self.assertTrue(self.text.endswith("\n") and not self.text.endswith("\n\n"))
 
-    def test_a_cross_reference_names_a_heading(self):
-        headings = set(re.findall(r"^#+\s+(.*?)\s*$", self.markdown, re.M))
-        references = re.findall(r"见“([^”]*)”", self.flow)
-        self.assertGreater(len(references), 10)
-        for reference in set(references):
-            with self.subTest(reference=reference):
-                self.assertTrue(any(h.startswith(reference) for h in headings), reference)
+    def test_no_list_is_deeper_than_two_levels(self):
+        # An item of the second level hangs under the words of the item above
+        # it, which stands at the margin.
+        items = [re.match(r"( *)([-*+]|\d+\.) ", line) for line in self.lines]
+        items = [(len(m.group(1)), len(m.group(0))) for m in items if m]
+        self.assertGreater(len(items), 20)
+        top_words = None
+        for indent, words in items:
+            with self.subTest(indent=indent):
+                if indent == 0:
+                    top_words = words
+                else:
+                    self.assertEqual(indent, top_words)
+
+    def test_the_reference_is_found_by_section_numbers(self):
+        sections = re.findall(r"^## (第(\d+)节 .*?)\s*$", self.markdown, re.M)
+        self.assertGreater(len(sections), 5)
+        self.assertEqual([int(n) for _, n in sections], list(range(1, len(sections) + 1)))
+        # The table of contents lists every section, in order, as its heading says.
+        contents = self.markdown.split("## 目录", 1)[1].split("\n## ", 1)[0]
+        listed = re.findall(r"^- (.*?)\s*$", contents, re.M)
+        self.assertEqual(listed, [title for title, _ in sections])
+        # Every section a sentence names exists; none is named in quotes,
+        # which are the screen's texts.
+        named = re.findall(r"第(\d+)节", self.flow)
+        self.assertGreater(len(named), 2 * len(sections))
+        for number in set(named):
+            with self.subTest(section=number):
+                self.assertLessEqual(int(number), len(sections))
+        self.assertEqual(re.findall(r"“[^”]*第\d+节[^”]*”", self.flow), [])
+        # The table of contents and the sections come after the part for every player.
+        self.assertLess(self.markdown.index("# 第一部分"), self.markdown.index("# 第二部分"))
+        self.assertLess(self.markdown.index("# 第二部分"), self.markdown.index("## 目录"))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "board/classify.h"
+#include "input/game_view.h"
+
+namespace pairlink {
+
+// A reading of the board says of each cell: a tile of some kind, empty, or
+// not seen. A cell is seen when the part of the picture its tile is cut from
+// showed the game both before and after the picture was taken (GameView):
+// what lies under another window or past the screen's edge is no picture of
+// the game, whatever its pixels. A picture that failed (pictureFailed) sees
+// nothing. What a cell not seen showed before is forgotten: it may have
+// changed meanwhile. Each returns the board's cells not seen after it, and
+// why: as unseenCells says, or pictureFailed when every cell showed but the
+// picture failed.
+
+// F4's reading, and the reading while the game's selection is in doubt:
+// looks the game window up, takes a fresh picture and reads every cell seen
+// afresh, in this picture's numbering.
+UnseenCells readBoard(CaptureContext& context);
+
+// A click tick's: the cells not seen that show now are read from a fresh
+// picture into the board's numbering; every other cell stays as the board
+// has it. No picture is taken while none of them shows.
+UnseenCells readCellsNowShown(CaptureContext& context);
+
+}  // namespace pairlink
