@@ -24,16 +24,23 @@ struct SpotSeen {
   std::optional<bool> shows;
 };
 
-// The probe's answer from the spots it looked at, the first first. Where
-// the windows lie is asked once the pictures are taken, so that a window
-// that came over a spot before its picture was taken counts as over it; only
-// one that came and went while the picture was taken goes unseen.
-ScreenLook answerFrom(const GameView& view, std::span<const SpotSeen> spots) {
+// Why a spot did not show the game in either of two looks, the first look's
+// reason before the second's; onGame when it showed in both.
+GameReach reachOf(const GameView& before, const GameView& after, const ReferencePatch& patch) {
+  const GameReach first = before.reachOf(areaOf(patch));
+  return first != GameReach::onGame ? first : after.reachOf(areaOf(patch));
+}
+
+// The probe's answer from the spots it looked at, the first first. A spot
+// counts as seen only when it showed the game both before and after its
+// picture was taken, as a cell of the board does.
+ScreenLook answerFrom(const GameView& before, const GameView& after,
+                      std::span<const SpotSeen> spots) {
   for (const SpotSeen& spot : spots) {
-    if (const GameReach reach = view.reachOf(areaOf(*spot.patch)); reach != GameReach::onGame) {
+    if (const GameReach reach = reachOf(before, after, *spot.patch); reach != GameReach::onGame) {
       return {ScreenAnswer::unknown, reach};
     }
-    if (!spot.shows) return {ScreenAnswer::unknown};
+    if (!spot.shows) return {ScreenAnswer::unknown, GameReach::pictureFailed};
     if (!*spot.shows) return {ScreenAnswer::notShown};
   }
   return {ScreenAnswer::shown};
@@ -57,10 +64,14 @@ const Image& pictureOf(Desktop& desktop, WindowHandle window) {
 }
 
 // Whether the game shows both patches: the second is looked at only when
-// the first shows.
+// the first shows, and no picture is taken of a spot that does not show.
 ScreenLook lookAt(Desktop& desktop, WindowHandle window, const ReferencePatch& first,
                   const ReferencePatch& second, ProbePictures pictures) {
   if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
+  const GameView before = GameView::of(desktop, window);
+  if (const GameReach reach = before.reachOf(areaOf(first)); reach != GameReach::onGame) {
+    return {ScreenAnswer::unknown, reach};
+  }
   std::array<SpotSeen, 2> spots{SpotSeen{&first, {}}, SpotSeen{&second, {}}};
   std::size_t looked = 1;
   if (pictures == ProbePictures::spots) {
@@ -71,7 +82,7 @@ ScreenLook lookAt(Desktop& desktop, WindowHandle window, const ReferencePatch& f
     spots[0].shows = patchShows(picture, {}, first);
     if (spots[0].shows == true) spots[looked++].shows = patchShows(picture, {}, second);
   }
-  return answerFrom(GameView::of(desktop, window), std::span(spots.data(), looked));
+  return answerFrom(before, GameView::of(desktop, window), std::span(spots.data(), looked));
 }
 
 }  // namespace

@@ -22,16 +22,18 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch);
 std::optional<bool> patchShows(const Image& picture, Point origin, const ReferencePatch& patch);
 
 // What a screen probe knows of the screen it looks for. It answers only from
-// what it saw: when a spot it compares does not show the game (under another
-// window, past the screen's edge, the game minimized) or its picture could
-// not be taken, it does not know. A game window that is not there shows
-// neither screen.
+// what it saw, by the rule a cell of the board is seen by (GameView, before
+// and after the picture): when a spot it compares does not show the game
+// (under another window, the program's own included, past the screen's
+// edge, the game minimized) or its picture failed (empty, or short of the
+// spot), it does not know. A game window that is not there shows neither
+// screen.
 enum class ScreenAnswer { shown, notShown, unknown };
 
 struct ScreenLook {
   ScreenAnswer answer = ScreenAnswer::notShown;
-  // Why a spot did not show the game; onGame when every spot looked at did,
-  // also when the answer is unknown because a picture failed.
+  // Why the answer is unknown: why a spot did not show the game, or
+  // pictureFailed; onGame when it is known.
   GameReach hiddenFor = GameReach::onGame;
   friend bool operator==(const ScreenLook&, const ScreenLook&) = default;
 };

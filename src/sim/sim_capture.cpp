@@ -25,18 +25,23 @@ SimPicture SimDesktop::screenPicture() const {
   return screen;
 }
 
-void SimDesktop::takeCaptureTime() {
+bool SimDesktop::takeCaptureTime() {
   ++capturesTaken_;
-  if (captureMs_ == 0) return;
-  // The picture is the one the window shows when the capture ends.
-  const SimTime end = clock_.now() + simMs(captureMs_);
-  ++capturesInFlight_;
-  waitUntil([end] { return end; });
-  --capturesInFlight_;
+  if (captureMs_ > 0) {
+    // The picture is the one the window shows when the capture ends.
+    const SimTime end = clock_.now() + simMs(captureMs_);
+    ++capturesInFlight_;
+    waitUntil([end] { return end; });
+    --capturesInFlight_;
+  }
+  return !capturesFail_;
 }
 
 void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
-  takeCaptureTime();
+  if (!takeCaptureTime()) {
+    bmp.clear();
+    return;
+  }
   if (handle == 0) {
     bmp = screenPicture().bmpBytes(screenWidth_, screenHeight_);
     return;
@@ -58,8 +63,8 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
 
 void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
                                        std::vector<std::uint8_t>& bmp) {
-  takeCaptureTime();
   bmp.clear();
+  if (!takeCaptureTime()) return;
   const Window* w = handle == 0 ? nullptr : find(handle);
   if (handle != 0 && !w) return;
   const Rect shown = w ? shownRect(*w) : Rect{0, 0, screenWidth_, screenHeight_};

@@ -97,6 +97,9 @@ class SimDesktop : public Desktop {
   // How long a capture takes, as on a real desktop, where other threads run
   // meanwhile; 0 (at once) by default.
   void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
+  // Every capture fails from now on (gives no bytes, as the system's does
+  // while the desktop is locked), or works again.
+  void setCapturesFail(bool fail) { capturesFail_ = fail; }
   // How many window or screen captures have been taken.
   std::size_t capturesTaken() const { return capturesTaken_; }
   // The windows drawn over the background: topmost ones above the others, and
@@ -300,8 +303,8 @@ class SimDesktop : public Desktop {
   Window* find(WindowHandle window);
   // The rectangle the system reports: off the screen while minimized.
   static Rect shownRect(const Window& window);
-  // Counts a capture and lets it take its time.
-  void takeCaptureTime();
+  // Counts a capture and lets it take its time; false when it fails.
+  bool takeCaptureTime();
   // The windows on the screen, the lowest first.
   std::vector<const Window*> zOrder() const;
 
@@ -317,6 +320,7 @@ class SimDesktop : public Desktop {
   std::uint32_t screenBackground_ = 0x808000;
   std::optional<std::vector<Rect>> monitors_;
   std::uint32_t captureMs_ = 0;
+  bool capturesFail_ = false;
   std::size_t capturesInFlight_ = 0;
   std::size_t capturesTaken_ = 0;
 

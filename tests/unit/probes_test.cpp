@@ -25,24 +25,22 @@ using Events = std::vector<SimEvent>;
 constexpr Rect kGameRect{100, 40, 900, 680};
 
 // A desktop on which the game can be minimized right after its pictures are
-// taken, so that they still show the ready screen, on which pictures can
-// fail, and which tells of each button event as it is sent.
+// taken, so that they still show the ready screen, and which tells of each
+// button event as it is sent.
 struct ProbedDesktop : SimDesktop {
   WindowHandle minimizeAfterCapture = 0;
-  bool picturesFail = false;
   std::function<void()> onButton;
   std::atomic<bool> captured{false};
   void captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) override {
     SimDesktop::captureWindowInto(handle, bmp);
-    afterCapture(bmp);
+    afterCapture();
   }
   void captureWindowAreaInto(WindowHandle handle, const Rect& area,
                              std::vector<std::uint8_t>& bmp) override {
     SimDesktop::captureWindowAreaInto(handle, area, bmp);
-    afterCapture(bmp);
+    afterCapture();
   }
-  void afterCapture(std::vector<std::uint8_t>& bmp) {
-    if (picturesFail) bmp.clear();
+  void afterCapture() {
     captured = true;
     captured.notify_all();
     if (minimizeAfterCapture != 0) window(minimizeAfterCapture).minimized = true;
@@ -224,7 +222,7 @@ TEST(ScreenProbes, ASpotThatIsNotSeenOrAPictureThatFailedTellsNothing) {
   };
   const ScreenLook shown{ScreenAnswer::shown};
   const ScreenLook covered{ScreenAnswer::unknown, GameReach::covered};
-  const ScreenLook failed{ScreenAnswer::unknown};
+  const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
   const Case cases[] = {
       {"another window over the first ready spot's last pixel", coverSpot(readyPatch1, false),
        covered, shown},
@@ -252,7 +250,7 @@ TEST(ScreenProbes, ASpotThatIsNotSeenOrAPictureThatFailedTellsNothing) {
        [](GameScreen& screen) { screen.desktop.minimizeAfterCapture = screen.gameWindow; },
        {ScreenAnswer::unknown, GameReach::minimized},
        {ScreenAnswer::unknown, GameReach::minimized}},
-      {"every picture failing", [](GameScreen& screen) { screen.desktop.picturesFail = true; },
+      {"every picture failing", [](GameScreen& screen) { screen.desktop.setCapturesFail(true); },
        failed, failed},
   };
   // Both screens' spots shown at once, then hidden as the case has it.
@@ -301,9 +299,9 @@ TEST(ScreenProbes, AGameWindowThatIsNotThereShowsNeitherScreenAndATooSmallOneTel
     SimDesktop desktop;
     const std::atomic<WindowHandle> small{
         desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
-    EXPECT_EQ(pressReadyIfShown(desktop, small, turn),
-              ReadyPress{ScreenLook{ScreenAnswer::unknown}});
-    EXPECT_EQ(lookForRound(desktop, small, pictures), ScreenLook{ScreenAnswer::unknown});
+    const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
+    EXPECT_EQ(pressReadyIfShown(desktop, small, turn), ReadyPress{failed});
+    EXPECT_EQ(lookForRound(desktop, small, pictures), failed);
     EXPECT_TRUE(desktop.events().empty());
   }
 }

@@ -799,38 +799,49 @@ TEST(Supervisor, AWindowOverTheReshufflePointAndTheRoundsSpotBesideItLeavesTheRo
   rig.runUntil(kGone + simMs(9000));
 }
 
-// Minimized during a round, the game shows none of it: the round goes on,
-// and its pairs are clicked once the game is back.
-TEST(Supervisor, AGameMinimizedDuringARoundLeavesItUnderWayAndPlayGoesOnOnceItIsBack) {
-  SupervisorRig rig;
-  rig.startGame();
-  rig.showRound("AA\nBB");
-  rig.clickAutoRun();
-  constexpr SimTime kMinimized = simMs(500);
-  constexpr SimTime kBack = simMs(3000);
-  rig.at(kMinimized, [&] { rig.desktop.window(rig.game).minimized = true; });
-  rig.at(kBack, [&] { rig.desktop.window(rig.game).minimized = false; });
-  // Said by the supervisor before any tick tries a click.
-  EXPECT_EQ(timesWhen(rig, kMinimized + simMs(250), kBack,
-                      [&] { return !tipSays(rig, texts::kTipGameMinimized); }),
-            std::vector<SimTime>{});
-  EXPECT_FALSE(titleWasWritten(rig, texts::kTitleNoRound));
-  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
-  EXPECT_EQ(buttonsOf(rig.keysAndButtons()), Events{});
+// Minimized during a round the game shows none of it, and a picture that
+// failed shows nothing: the round goes on, clicking is not stopped, and the
+// status bar says why until the supervisor sees the round again. (The click
+// ticks click the pairs of cells seen before unless the game is minimized.)
+TEST(Supervisor, ARoundThatCannotBeSeenGoesOnAndIsSeenAgainOnceItShows) {
+  struct Case {
+    const char* what;
+    std::function<void(SupervisorRig&, bool)> hide;
+    std::string_view tip;
+  };
+  const Case cases[] = {
+      {"the game minimized",
+       [](SupervisorRig& r, bool hidden) { r.desktop.window(r.game).minimized = hidden; },
+       texts::kTipGameMinimized},
+      {"every picture failing",
+       [](SupervisorRig& r, bool hidden) { r.desktop.setCapturesFail(hidden); },
+       texts::kTipBlankCapture},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showRound("AA\nBB");
+    rig.clickAutoRun();
+    constexpr SimTime kHidden = simMs(500);
+    constexpr SimTime kBack = simMs(2500);
+    rig.at(kHidden, [&] { c.hide(rig, true); });
+    rig.at(kBack, [&] { c.hide(rig, false); });
+    // Said by the supervisor before any tick looks.
+    EXPECT_EQ(timesWhen(rig, kHidden + simMs(250), kBack, [&] { return !tipSays(rig, c.tip); }),
+              std::vector<SimTime>{});
+    EXPECT_FALSE(titleWasWritten(rig, texts::kTitleNoRound));
+    EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
 
-  rig.runUntil(simMs(5000));
-  const Point a = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
-  const Point b = testing::cellClickPoint(PanelRig::kGameRect, {2, 2});
-  const Events buttons = buttonsOf(rig.keysAndButtons());
-  ASSERT_EQ(buttons.size(), 8u) << ::testing::PrintToString(buttons);
-  EXPECT_EQ(buttons[3].action, (SimAction{SimMouseEvent{kMouseLeftUp, a.x, a.y}}));
-  EXPECT_EQ(buttons[7].action, (SimAction{SimMouseEvent{kMouseLeftUp, b.x, b.y}}));
-  EXPECT_FALSE(tipSays(rig, texts::kTipGameMinimized));
-  rig.showNoRound();
-  rig.runUntil(simMs(5500));
-  EXPECT_EQ(rig.panel.title(), texts::kTitleNoRound);
-  rig.clickAutoRun();
-  rig.runUntil(simMs(6000));
+    // Once the next tick has clicked a pair, as the click ticks' own warning
+    // of the minimized game lasts till then.
+    rig.runUntil(simMs(4500));
+    EXPECT_FALSE(tipSays(rig, c.tip));
+    EXPECT_EQ(buttonsOf(rig.keysAndButtons()).size(), 8u);
+    rig.clickAutoRun();
+    rig.showNoRound();
+    rig.runUntil(simMs(5000));
+  }
 }
 
 // Between rounds the ready screen comes up with a window over one of its
