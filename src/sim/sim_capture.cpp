@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "sim/sim_desktop.h"
 
 namespace pairlink {
@@ -12,15 +10,9 @@ void SimDesktop::setScreen(std::int32_t width, std::int32_t height, std::uint32_
 
 SimPicture SimDesktop::screenPicture() const {
   SimPicture screen(screenWidth_, screenHeight_, screenBackground_);
-  for (const Window* window : zOrder()) {
-    const Window& w = *window;
-    for (std::int32_t y = std::max(w.rect.top, 0); y < std::min(w.rect.bottom, screenHeight_);
-         ++y) {
-      for (std::int32_t x = std::max(w.rect.left, 0); x < std::min(w.rect.right, screenWidth_);
-           ++x) {
-        screen.set(x, y, w.picture.at(x - w.rect.left, y - w.rect.top));
-      }
-    }
+  for (const Window* w : zOrder()) {
+    screen.draw(w->picture, w->rect.left, w->rect.top, w->rect.right - w->rect.left,
+                w->rect.bottom - w->rect.top);
   }
   return screen;
 }
@@ -43,7 +35,7 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
     return;
   }
   if (handle == 0) {
-    bmp = screenPicture().bmpBytes(screenWidth_, screenHeight_);
+    screenPicture().bmpInto(screenWidth_, screenHeight_, bmp);
     return;
   }
   const Window* w = find(handle);
@@ -55,10 +47,10 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
   if (w->minimized) {
     const std::int32_t width = kMinimizedRect.right - kMinimizedRect.left;
     const std::int32_t height = kMinimizedRect.bottom - kMinimizedRect.top;
-    bmp = SimPicture(width, height).bmpBytes(width, height);
+    SimPicture(width, height).bmpInto(width, height, bmp);
     return;
   }
-  bmp = w->picture.bmpBytes(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+  w->picture.bmpInto(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, bmp);
 }
 
 void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,

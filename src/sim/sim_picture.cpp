@@ -1,53 +1,106 @@
 #include "sim/sim_picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/bmp_layout.h"
 
 namespace pairlink {
 
-SimPicture::SimPicture(std::int32_t width, std::int32_t height, std::uint32_t colour)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      colours_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), colour) {}
+SimPicture::SimPicture(std::int32_t width, std::int32_t height, std::uint32_t colour) {
+  if (!bmp::makeBlank24(bmp_, width, height)) return;
+  width_ = width;
+  height_ = height;
+  stride_ = bmp::stride(static_cast<std::uint64_t>(width), 24);
+  if (colour == 0) return;
+  // One row is filled pixel by pixel, the others are copies of it.
+  for (std::int32_t x = 0; x < width_; ++x) set(x, 0, colour);
+  const std::uint8_t* first = &bmp_[offsetOf(0, 0)];
+  for (std::int32_t y = 1; y < height_; ++y) std::memcpy(&bmp_[offsetOf(0, y)], first, stride_);
+}
 
 bool SimPicture::contains(std::int32_t x, std::int32_t y) const {
   return x >= 0 && x < width_ && y >= 0 && y < height_;
 }
 
+std::size_t SimPicture::offsetOf(std::int32_t x, std::int32_t y) const {
+  return bmp::kHeadersSize + static_cast<std::size_t>(height_ - 1 - y) * stride_ +
+         3 * static_cast<std::size_t>(x);
+}
+
 std::uint32_t SimPicture::at(std::int32_t x, std::int32_t y) const {
   if (!contains(x, y)) return 0;
-  return colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                  static_cast<std::size_t>(x)];
+  const std::uint8_t* pixel = &bmp_[offsetOf(x, y)];
+  return static_cast<std::uint32_t>(pixel[2]) | static_cast<std::uint32_t>(pixel[1]) << 8 |
+         static_cast<std::uint32_t>(pixel[0]) << 16;
 }
 
 void SimPicture::set(std::int32_t x, std::int32_t y, std::uint32_t colour) {
   if (!contains(x, y)) return;
-  bmp_.bytes.clear();
-  colours_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x)] = colour;
+  std::uint8_t* pixel = &bmp_[offsetOf(x, y)];
+  pixel[0] = static_cast<std::uint8_t>(colour >> 16);
+  pixel[1] = static_cast<std::uint8_t>(colour >> 8);
+  pixel[2] = static_cast<std::uint8_t>(colour);
 }
 
-std::vector<std::uint8_t> SimPicture::bmpBytes(std::int32_t width, std::int32_t height) const {
-  if (!bmp_.bytes.empty() && bmp_.width == width && bmp_.height == height) return bmp_.bytes;
-  std::vector<std::uint8_t> bytes;
-  areaBmpInto(0, 0, width, height, bytes);
-  bmp_ = {width, height, bytes};
-  return bytes;
+void SimPicture::setPixels(std::int32_t x, std::int32_t y, std::span<const std::uint8_t> bgr) {
+  std::int64_t from = x;
+  std::int64_t to = x + static_cast<std::int64_t>(bgr.size() / 3);
+  std::size_t skipped = 0;
+  if (from < 0) {
+    skipped = static_cast<std::size_t>(-from);
+    from = 0;
+  }
+  to = std::min<std::int64_t>(to, width_);
+  if (y < 0 || y >= height_ || from >= to) return;
+  std::memcpy(&bmp_[offsetOf(static_cast<std::int32_t>(from), y)], &bgr[3 * skipped],
+              3 * static_cast<std::size_t>(to - from));
+}
+
+void SimPicture::draw(const SimPicture& source, std::int32_t x, std::int32_t y, std::int32_t width,
+                      std::int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  const std::int32_t shownWidth = std::min(width, source.width_);
+  const std::vector<std::uint8_t> black(3 * static_cast<std::size_t>(width));
+  for (std::int32_t row = std::max(0, -y); row < height && row < height_ - y; ++row) {
+    if (row >= source.height_) {
+      setPixels(x, y + row, black);
+      continue;
+    }
+    setPixels(x, y + row,
+              {&source.bmp_[source.offsetOf(0, row)], 3 * static_cast<std::size_t>(shownWidth)});
+    setPixels(x + shownWidth, y + row,
+              {black.data(), 3 * static_cast<std::size_t>(width - shownWidth)});
+  }
+}
+
+void SimPicture::bmpInto(std::int32_t width, std::int32_t height,
+                         std::vector<std::uint8_t>& bmp) const {
+  if (width == width_ && height == height_) {
+    // A memcpy, not an assign: under AddressSanitizer a vector's copy goes
+    // through its memmove, which moves a byte at a time.
+    bmp.resize(bmp_.size());
+    if (!bmp_.empty()) std::memcpy(bmp.data(), bmp_.data(), bmp_.size());
+    return;
+  }
+  if (!bmp::makeBlank24(bmp, width, height)) return;
+  const std::size_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(std::min(width, width_));
+  for (std::int32_t y = 0; y < std::min(height, height_); ++y) {
+    std::memcpy(&bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * stride],
+                &bmp_[offsetOf(0, y)], rowBytes);
+  }
 }
 
 void SimPicture::areaBmpInto(std::int32_t left, std::int32_t top, std::int32_t width,
-                             std::int32_t height, std::vector<std::uint8_t>& bytes) const {
-  if (!bmp::makeBlank24(bytes, width, height)) return;
-  const std::size_t rowBytes = bmp::stride(static_cast<std::uint64_t>(width), 24);
+                             std::int32_t height, std::vector<std::uint8_t>& bmp) const {
+  if (!bmp::makeBlank24(bmp, width, height)) return;
+  const std::size_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
   for (std::int32_t y = 0; y < height; ++y) {
-    std::uint8_t* row =
-        &bytes[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * rowBytes];
+    std::uint8_t* row = &bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * stride];
     for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint32_t colour = at(left + x, top + y);
-      row[3 * x] = static_cast<std::uint8_t>(colour >> 16);
-      row[3 * x + 1] = static_cast<std::uint8_t>(colour >> 8);
-      row[3 * x + 2] = static_cast<std::uint8_t>(colour);
+      if (!contains(left + x, top + y)) continue;
+      std::memcpy(row + 3 * static_cast<std::size_t>(x), &bmp_[offsetOf(left + x, top + y)], 3);
     }
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pairlink {
 
 // The pixels of a simulated window or screen as colour values (red + 256 *
 // green + 65536 * blue), top row first. Pixels outside read as black and
-// cannot be written.
+// cannot be written. They are held in the 24-bit BMP byte form that a capture
+// of the whole picture gives, so that a capture copies them as they are.
 class SimPicture {
  public:
   SimPicture() = default;
@@ -17,29 +19,32 @@ class SimPicture {
   std::int32_t height() const { return height_; }
   std::uint32_t at(std::int32_t x, std::int32_t y) const;
   void set(std::int32_t x, std::int32_t y, std::uint32_t colour);
+  // Sets the pixels of row y from column x rightwards to the blue, green, red
+  // triples in `bgr`, as far as the row goes.
+  void setPixels(std::int32_t x, std::int32_t y, std::span<const std::uint8_t> bgr);
+  // Draws the top-left width x height of `source`, black beyond its edges,
+  // over this picture with its top-left corner at (x, y).
+  void draw(const SimPicture& source, std::int32_t x, std::int32_t y, std::int32_t width,
+            std::int32_t height);
 
-  // The top-left width x height of this picture as a 24-bit BMP, what lies
-  // beyond it black.
-  std::vector<std::uint8_t> bmpBytes(std::int32_t width, std::int32_t height) const;
-  // The width x height part at (left, top) in the same form, into `bytes`;
-  // empty for an empty size.
+  // Makes `bmp` the top-left width x height of this picture as a 24-bit BMP,
+  // what lies beyond it black; empty when the size is not positive. The
+  // storage of `bmp` is reused.
+  void bmpInto(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>& bmp) const;
+  // Makes `bmp` the width x height part at (left, top) in the same form,
+  // what lies beyond this picture black; empty when the size is not positive.
   void areaBmpInto(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                   std::vector<std::uint8_t>& bytes) const;
+                   std::vector<std::uint8_t>& bmp) const;
 
  private:
   bool contains(std::int32_t x, std::int32_t y) const;
+  // Where pixel (x, y), inside, starts in the byte form.
+  std::size_t offsetOf(std::int32_t x, std::int32_t y) const;
 
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  std::vector<std::uint32_t> colours_;
-  // The last BMP form made, until a pixel changes: the probes capture a
-  // window many times a second of virtual time, and it seldom changes.
-  struct BmpForm {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::vector<std::uint8_t> bytes;
-  };
-  mutable BmpForm bmp_;
+  std::size_t stride_ = 0;
+  std::vector<std::uint8_t> bmp_;
 };
 
 }  // namespace pairlink

@@ -1,11 +1,8 @@
 #include "desktop_game.h"
 
-#include <algorithm>
 #include <variant>
 
-#include "board/image.h"
 #include "input/input.h"
-#include "screen_render.h"
 
 namespace pairlink::testing {
 
@@ -23,10 +20,7 @@ DesktopGame::DesktopGame(SimDesktop& desktop, WindowHandle window, const gamesim
       pauseMs_(pauseMs),
       game_(setup),
       canvas_(widthOf(desktop.window(window).rect), heightOf(desktop.window(window).rect)),
-      // Nothing shown yet: every row differs from the first screen's.
-      shownRows_(
-          static_cast<std::size_t>(canvas_.stride()) * static_cast<std::size_t>(canvas_.height()),
-          0xFF) {
+      painter_(canvas_) {
   eventsSeen_ = desktop_.events().size();
   game_.start();
   show();
@@ -67,19 +61,17 @@ void DesktopGame::apply(const std::vector<gamesim::GameEvent>& events) {
 }
 
 void DesktopGame::show() {
-  gamesim::renderScreen(game_, canvas_);
   SimPicture& picture = desktop_.window(window_).picture;
   const auto stride = static_cast<std::size_t>(canvas_.stride());
-  // Only the rows that changed are copied: a press changes a few tiles, and
-  // hundreds of rounds stay quick.
-  for (std::int32_t y = 0; y < canvas_.height(); ++y) {
-    const std::uint8_t* row = canvas_.bytes() + static_cast<std::size_t>(y) * stride;
-    std::uint8_t* shown = shownRows_.data() + static_cast<std::size_t>(y) * stride;
-    if (std::equal(row, row + stride, shown)) continue;
-    std::copy(row, row + stride, shown);
-    for (std::int32_t x = 0; x < canvas_.width(); ++x) {
-      const std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(x);
-      picture.set(x, y, colourOf(pixel[2], pixel[1], pixel[0]));
+  // Only what changed is drawn and copied: a press changes a tile or two, and
+  // hundreds of rounds stay quick. The canvas's rows hold their pixels as the
+  // picture's do.
+  for (const gamesim::PixelRect& part : painter_.paint(game_)) {
+    for (std::int32_t y = part.y; y < part.y + part.height; ++y) {
+      const std::uint8_t* row = canvas_.bytes() + static_cast<std::size_t>(y) * stride;
+      picture.setPixels(
+          part.x, y,
+          {row + 3 * static_cast<std::size_t>(part.x), 3 * static_cast<std::size_t>(part.width)});
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 #include "game.h"
+#include "screen_render.h"
 #include "sim/sim_desktop.h"
 
 namespace pairlink::testing {
@@ -43,8 +44,7 @@ class DesktopGame {
   std::int32_t pauseMs_;
   gamesim::Game game_;
   gamesim::Canvas canvas_;
-  // The canvas's bytes as the window's picture shows them.
-  std::vector<std::uint8_t> shownRows_;
+  gamesim::ScreenPainter painter_;
   std::size_t eventsSeen_ = 0;
   Point cursor_;
   int roundsBegun_ = 0;

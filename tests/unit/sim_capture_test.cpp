@@ -56,5 +56,35 @@ TEST(SimCapture, ScreenShowsTheWindowsOverTheBackgroundLaterOnTop) {
   }
 }
 
+// A window whose picture is not of its rectangle's size, partly off the
+// screen's top-left corner: the rectangle shows the picture's top-left part,
+// black beyond its edges, in the window's capture and on the screen alike.
+TEST(SimCapture, RectangleShowsThePictureCutOrWidenedWithBlack) {
+  SimDesktop desktop;
+  desktop.setScreen(100, 80, 0x0000FF);
+  const WindowHandle window = desktop.openWindow("game", {-10, -5, 30, 25});
+  // Wider than the rectangle (40 x 30) and not as high.
+  desktop.window(window).picture = SimPicture(50, 20, 0x00FF00);
+  desktop.window(window).picture.set(39, 19, 0x123456);
+  desktop.window(window).picture.set(40, 0, 0xFF0000);
+
+  const Image own = load(desktop.captureWindowBmp(window));
+  const Image screen = load(desktop.captureWindowBmp(0));
+  ASSERT_EQ(own.width(), 40);
+  ASSERT_EQ(own.height(), 30);
+  struct Case {
+    std::int32_t x, y;  // in the window's picture
+    Colour colour;
+  };
+  for (const Case& c : {Case{10, 5, 0x00FF00}, Case{10, 19, 0x00FF00}, Case{39, 19, 0x123456},
+                        Case{39, 10, 0x00FF00}, Case{10, 20, 0}, Case{39, 29, 0}}) {
+    EXPECT_EQ(own.getPixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+    EXPECT_EQ(screen.getPixel(c.x - 10, c.y - 5), c.colour) << c.x << "," << c.y;
+  }
+  // Beyond the rectangle the screen shows its background.
+  EXPECT_EQ(screen.getPixel(30, 0), 0x0000FFu);
+  EXPECT_EQ(screen.getPixel(0, 25), 0x0000FFu);
+}
+
 }  // namespace
 }  // namespace pairlink

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "board_fixture.h"
+#include "random.h"
 #include "screen_references.h"
 #include "tile_art.h"
 
@@ -176,6 +178,92 @@ TEST(ScreenRender, ASelectedTileKeepsEveryPixelOfItsRectangle) {
   EXPECT_GT(changedOutside, 0);
   EXPECT_TRUE(tileShows(after, {1, 3}, 'a'));
   EXPECT_TRUE(tileShows(after, {4, 3}, 'a'));
+}
+
+// A press for the game's screen: the ready button, a tile (of the selected
+// kind when there is one, so that pairs are removed and rounds end), the
+// reshuffle spot, or anywhere.
+Point somePress(const Game& game, Random& random) {
+  if (game.screen() == Screen::Ready) return centreOf(kReadyButton);
+  const std::size_t choice = random.below(8);
+  if (choice == 0) return centreOf(kReshuffleSpot);
+  if (choice == 1) {
+    return {static_cast<std::int32_t>(random.below(kDefaultWidth)),
+            static_cast<std::int32_t>(random.below(kDefaultHeight))};
+  }
+  const Board& board = game.board();
+  const std::optional<CellPos> selected = game.selection();
+  std::vector<CellPos> tiles;
+  for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+    const CellPos cell = Board::positionOf(index);
+    if (board.isEmpty(cell) || cell == selected) continue;
+    if (!selected || board.type(cell) == board.type(*selected)) tiles.push_back(cell);
+  }
+  if (tiles.empty()) return centreOf(kReshuffleSpot);
+  return centreOf(tileRect(tiles[random.below(tiles.size())]));
+}
+
+// Every paint leaves the canvas as a whole drawing would, and names every
+// pixel it changed, through selections, removals, reshuffles and the screens
+// between rounds, on a canvas of the layout's size and on one that cuts the
+// grid's last column, the time bar, the ready button and the reshuffle spot.
+TEST(ScreenPainter, PaintsWhatADrawingOfTheWholeWouldShowAndNamesWhatChanged) {
+  struct Case {
+    const char* name;
+    GameSetup setup;
+    std::int32_t width, height;
+    int presses;
+    int leastRoundsOver;
+  };
+  GameSetup dealt;
+  dealt.seed = 5;
+  GameSetup small;
+  small.fixedBoards = {boardFromPicture("aabb"), boardFromPicture("ab\nba\n\n\n....cc"),
+                       boardFromPicture("\n\n..................d\n\n\n\n\n\n\n\n"
+                                        "..................d")};
+  const Case cases[] = {
+      {"dealt", dealt, kDefaultWidth, kDefaultHeight, 150, 0},
+      {"small boards", small, kDefaultWidth, kDefaultHeight, 200, 3},
+      {"small boards, cut canvas", small, 600, 580, 200, 3},
+  };
+  for (const Case& c : cases) {
+    Game game(c.setup);
+    game.start();
+    Canvas painted(c.width, c.height);
+    ScreenPainter painter(painted);
+    Canvas whole(c.width, c.height);
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(painted.stride() * c.height));
+    Random random(7);
+    int roundsOver = 0;
+    for (int step = 0; step <= c.presses; ++step) {
+      if (step > 0 && game.screen() == Screen::RoundOver) {
+        ++roundsOver;
+        game.nextRound();
+      } else if (step > 0) {
+        game.press(somePress(game, random));
+      }
+      const std::size_t size = static_cast<std::size_t>(painted.stride() * painted.height());
+      // memcpy and memcmp, which stay quick under AddressSanitizer.
+      std::memcpy(before.data(), painted.bytes(), size);
+      const std::vector<PixelRect> parts = painter.paint(game);
+      renderScreen(game, whole);
+      ASSERT_EQ(std::memcmp(painted.bytes(), whole.bytes(), size), 0)
+          << c.name << ", step " << step;
+      const auto named = [&](Point p) {
+        return std::ranges::any_of(parts, [p](PixelRect part) { return part.contains(p); });
+      };
+      for (std::int32_t y = 0; y < c.height; ++y) {
+        const std::uint8_t* row = painted.bytes() + y * painted.stride();
+        const std::uint8_t* was = before.data() + y * painted.stride();
+        if (std::memcmp(row, was, static_cast<std::size_t>(painted.stride())) == 0) continue;
+        for (std::int32_t x = 0; x < c.width; ++x) {
+          if (std::equal(row + 3 * x, row + 3 * x + 3, was + 3 * x)) continue;
+          ASSERT_TRUE(named({x, y})) << c.name << ", step " << step << " at " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GE(roundsOver, c.leastRoundsOver) << c.name;
+  }
 }
 
 TEST(ScreenLayout, ButtonsHoldTheClickedClientPointsForUsualFramesAndKeepOffTheGrid) {
