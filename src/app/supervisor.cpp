@@ -111,8 +111,12 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     return RoundEnd::carryOn;
   }
   pauses_.report(PauseSource::probeSpots, GameReach::onGame);
-  panel_.setTitle(texts::kTitleNoRound);
-  panel_.setTimerPeriod(PanelTimer::click, 0);
+  // Both in one hand-over to the window's thread: a pass between rounds
+  // makes it every 0.2 s.
+  panel_.runOnWindowThread([this] {
+    panel_.setTitle(texts::kTitleNoRound);
+    panel_.setTimerPeriod(PanelTimer::click, 0);
+  });
   return RoundEnd::carryOn;
 }
 
