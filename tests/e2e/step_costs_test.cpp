@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/control_panel.h"
 #include "board/image.h"
 #include "figures.h"
 #include "input/game_process.h"
+#include "input/game_view.h"
 #include "input/probes.h"
 #include "input/reference_patches.h"
 #include "microsecond_clock.h"
@@ -104,7 +107,8 @@ class PanelOnItsThread {
 };
 
 TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
-  Simulator sim({});
+  // In a round, so that a look for it compares both of its spots.
+  Simulator sim({"--round"});
   ASSERT_NE(sim.window(), nullptr);
   Win32Desktop desktop;
   const auto game = reinterpret_cast<WindowHandle>(sim.window());
@@ -143,6 +147,33 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     patchMatches(picture, roundPatch1);
     patchMatches(picture, roundPatch2);
   });
+  const Rect spot{roundPatch1.x, roundPatch1.y, roundPatch1.x + roundPatch1.width,
+                  roundPatch1.y + roundPatch1.height};
+  std::vector<std::uint8_t> spotCapture;
+  measure("capture of one spot of the game window (a few pixels)",
+          [&] { desktop.captureWindowAreaInto(game, spot, spotCapture); });
+  Image spotPicture;
+  measure("a spot's picture read and its patch compared", [&] {
+    spotPicture.loadBmp(spotCapture);
+    patchShows(spotPicture, {roundPatch1.x, roundPatch1.y}, roundPatch1);
+  });
+  measure("the windows above the game window and the monitors",
+          [&] { GameView::of(desktop, game); });
+  measure("start time of the game's process", [&] { desktop.processStartTime(sim.processId()); });
+  const std::atomic<WindowHandle> gameWindow{game};
+  // The X server shows what the game painted a little later.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    if (lookForRound(desktop, gameWindow, ProbePictures::spots).answer == ScreenAnswer::shown) {
+      break;
+    }
+    Sleep(50);
+  }
+  ASSERT_EQ(lookForRound(desktop, gameWindow, ProbePictures::spots),
+            ScreenLook{ScreenAnswer::shown});
+  measure("a look for the round from pictures of its two spots",
+          [&] { lookForRound(desktop, gameWindow, ProbePictures::spots); });
+  measure("a look for the round from a picture of the whole window",
+          [&] { lookForRound(desktop, gameWindow, ProbePictures::wholeWindow); });
 
   measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",
