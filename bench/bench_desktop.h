@@ -16,7 +16,12 @@ namespace pairlink::bench {
 // them.
 struct DesktopCounts {
   std::int64_t snapshots = 0;
+  std::int64_t startTimes = 0;
+  // Of a whole window, and of a few pixels of one.
   std::int64_t captures = 0;
+  std::int64_t areaCaptures = 0;
+  // Walks of the window stack above the game.
+  std::int64_t stackWalks = 0;
   std::int64_t elevationQueries = 0;
   std::int64_t windowLookups = 0;
 };
@@ -31,6 +36,20 @@ class BenchDesktop : public SimDesktop {
   std::optional<std::vector<ProcessEntry>> processSnapshot() override {
     ++counts.snapshots;
     return SimDesktop::processSnapshot();
+  }
+  std::optional<std::uint64_t> processStartTime(std::uint32_t processId) override {
+    ++counts.startTimes;
+    return SimDesktop::processStartTime(processId);
+  }
+  // A few pixels: taken from the window's picture each time.
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    ++counts.areaCaptures;
+    SimDesktop::captureWindowAreaInto(window, area, bmp);
+  }
+  std::optional<std::vector<Rect>> windowsAbove(WindowHandle window) override {
+    ++counts.stackWalks;
+    return SimDesktop::windowsAbove(window);
   }
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     ++counts.captures;

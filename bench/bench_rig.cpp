@@ -54,7 +54,10 @@ void BenchRig::resetCounts() {
 
 void BenchRig::reportCounts(benchmark::State& state) const {
   count(state, "snapshots", desktop.counts.snapshots);
+  count(state, "startTimes", desktop.counts.startTimes);
   count(state, "captures", desktop.counts.captures);
+  count(state, "areaCaptures", desktop.counts.areaCaptures);
+  count(state, "stackWalks", desktop.counts.stackWalks);
   count(state, "elevation", desktop.counts.elevationQueries);
   count(state, "lookups", desktop.counts.windowLookups);
   count(state, "roundTrips", widgets.counts.roundTrips);

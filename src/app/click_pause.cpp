@@ -42,6 +42,7 @@ void ClickPauses::recheck(PauseSource source, const std::function<GameReach()>& 
 void ClickPauses::supervisorEnded() {
   report(PauseSource::readyPress, GameReach::onGame);
   report(PauseSource::reshuffle, GameReach::onGame);
+  report(PauseSource::probeSpots, GameReach::onGame);
 }
 
 void ClickPauses::set(PauseSource source, GameReach reach) {

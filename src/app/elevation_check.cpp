@@ -16,10 +16,15 @@ std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId)
   return gameElevated ? texts::kStatusGameElevated : std::string_view{};
 }
 
-void ElevationCheck::show(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId) {
-  if (shownFor_ == gameProcessId) return;
-  panel.setWarning(StatusWarning::gameElevated, elevationWarning(desktop, gameProcessId));
-  shownFor_ = gameProcessId;
+void ElevationCheck::show(Desktop& desktop, ControlPanel& panel, const ProcessIdentity& game) {
+  if (shownFor_.load() == game) return;
+  // On the window's thread, where the bar is: when both threads tell of a
+  // new game at once, the second finds it told.
+  panel.runOnWindowThread([&] {
+    if (shownFor_.load() == game) return;
+    panel.setWarning(StatusWarning::gameElevated, elevationWarning(desktop, game.id));
+    shownFor_.store(game);
+  });
 }
 
 }  // namespace pairlink

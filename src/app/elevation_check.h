@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "app/control_panel.h"
+#include "input/game_process.h"
 #include "platform/desktop.h"
+#include "platform/guarded.h"
 
 namespace pairlink {
 
@@ -17,15 +19,18 @@ namespace pairlink {
 std::string_view elevationWarning(Desktop& desktop, std::uint32_t gameProcessId);
 
 // Shows that warning in the status bar while it holds, and clears it once it
-// no longer does. A process is elevated or not for its whole life: each game
-// process is asked about once, when it becomes the game, and the bar is told
-// only then.
+// no longer does. The program has one, which F4 and the supervisor both tell
+// of the game process they found, from either thread. A process is elevated
+// or not for its whole life: each game process, told apart by its identity
+// (a restarted game may get the id of the one before), is asked about once,
+// when it becomes the game, and the bar is told only then.
 class ElevationCheck {
  public:
-  void show(Desktop& desktop, ControlPanel& panel, std::uint32_t gameProcessId);
+  void show(Desktop& desktop, ControlPanel& panel, const ProcessIdentity& game);
 
  private:
-  std::optional<std::uint32_t> shownFor_;
+  // Written on the window's thread alone.
+  Guarded<std::optional<ProcessIdentity>> shownFor_;
 };
 
 }  // namespace pairlink

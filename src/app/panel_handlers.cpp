@@ -23,7 +23,7 @@ PanelHandlers::PanelHandlers(Desktop& desktop, AppState& state, PanelWidgets& wi
       state_(state),
       panel_(widgets, *this),
       capture_{desktop, state.board, state.captureImage, state.gameWindow},
-      supervisor_(desktop, state, panel_, pauses_) {}
+      supervisor_(desktop, state, panel_, pauses_, elevation_) {}
 
 void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
   // Any program may post a hotkey notification to our window: only our own
@@ -67,7 +67,7 @@ void PanelHandlers::startClicking() {
   for (Control control : kSpeedControls) panel_.setEnabled(control, false);
   panel_.setTitle(texts::kTitleClickingStarted);
   elevation_.show(desktop_, panel_,
-                  findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow));
+                  findGameProcess(desktop_, state_.gameLookup, state_.gameWindow));
 }
 
 void PanelHandlers::endClicking(std::string_view title) {

@@ -59,8 +59,8 @@ class PanelHandlers : public PanelEvents {
   ClickPauses pauses_{panel_};
   // What the game has selected, as far as the click ticks know.
   GameSelection selection_;
-  Supervisor supervisor_;
   ElevationCheck elevation_;
+  Supervisor supervisor_;
 };
 
 }  // namespace pairlink

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/image.h"
+#include "input/game_process.h"
 #include "input/mouse_turn.h"
 #include "platform/desktop.h"
 #include "platform/guarded.h"
@@ -23,7 +24,8 @@ struct AppState {
   Image captureImage;
   std::atomic<WindowHandle> gameWindow{0};
   Guarded<Rect> gameWindowRect;
-  std::atomic<std::uint32_t> gameProcessId{0};
+  // The game's process and window as the supervisor or F4 last looked them up.
+  Guarded<GameLookup> gameLookup;
   // F4's id: kHotkeyPending until start-up has tried to register it, then
   // the id, or 0 when the system refused it. Read by both threads.
   std::atomic<std::int32_t> hotkeyId{kHotkeyPending};

@@ -63,22 +63,14 @@ void Supervisor::endAfterRound() {
 
 void Supervisor::supervisorLoop() {
   for (;;) {
-    const std::uint32_t game = findGameProcess(desktop_, state_.gameProcessId, state_.gameWindow);
+    const ProcessIdentity game = findGameProcess(desktop_, state_.gameLookup, state_.gameWindow);
     elevation_.show(desktop_, panel_, game);
-    const ReadyPress ready =
-        game == 0 ? ReadyPress{} : pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
-    // Only a ready button shown and not pressed keeps the warning up.
-    pauses_.report(PauseSource::readyPress, ready.skippedFor);
-    if (game == 0) {
+    if (game.id == 0) {
+      pauses_.report(PauseSource::readyPress, GameReach::onGame);
+      pauses_.report(PauseSource::probeSpots, GameReach::onGame);
       panel_.setTitle(texts::kTitleGameNotRunning);
-    } else if (ready.pressed) {
-      panel_.setEnabled(Control::instantButton, true);
-      panel_.setTitle(texts::kTitleReadyPressed);
-    } else if (isRoundInProgress(desktop_, state_.gameWindow)) {
-      if (roundSequence() == RoundEnd::supervisorEnds) return;
-    } else {
-      panel_.setTitle(texts::kTitleNoRound);
-      panel_.setTimerPeriod(PanelTimer::click, 0);
+    } else if (lookAtTheGame() == RoundEnd::supervisorEnds) {
+      return;
     }
     pause(kPassPauseMs);
     if (!carriesOn()) break;
@@ -87,6 +79,45 @@ void Supervisor::supervisorLoop() {
   pauses_.supervisorEnded();
   panel_.setEnabled(Control::millisecondsEdit, true);
   panel_.setEnabled(Control::captureButton, true);
+}
+
+Supervisor::RoundEnd Supervisor::lookAtTheGame() {
+  const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
+  // Only a ready button shown and not pressed keeps the warning up; one that
+  // could not be seen may still be waiting.
+  if (ready.look.answer != ScreenAnswer::unknown) {
+    pauses_.report(PauseSource::readyPress, ready.skippedFor);
+  }
+  if (ready.pressed) {
+    pauses_.report(PauseSource::probeSpots, GameReach::onGame);
+    panel_.setEnabled(Control::instantButton, true);
+    panel_.setTitle(texts::kTitleReadyPressed);
+    return RoundEnd::carryOn;
+  }
+  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  if (round.answer == ScreenAnswer::shown) {
+    pauses_.report(PauseSource::probeSpots, GameReach::onGame);
+    return roundSequence();
+  }
+  // The ready screen and a round never show at once.
+  const bool noRound =
+      ready.look.answer == ScreenAnswer::shown ||
+      (ready.look.answer == ScreenAnswer::notShown && round.answer == ScreenAnswer::notShown);
+  if (!noRound) {
+    // A round or the ready screen may be there unseen: what was seen last
+    // stands until the spots show again.
+    pauses_.report(PauseSource::probeSpots,
+                   round.hiddenFor != GameReach::onGame ? round.hiddenFor : ready.look.hiddenFor);
+    return RoundEnd::carryOn;
+  }
+  pauses_.report(PauseSource::probeSpots, GameReach::onGame);
+  // Both in one hand-over to the window's thread: a pass between rounds
+  // makes it every 0.2 s.
+  panel_.runOnWindowThread([this] {
+    panel_.setTitle(texts::kTitleNoRound);
+    panel_.setTimerPeriod(PanelTimer::click, 0);
+  });
+  return RoundEnd::carryOn;
 }
 
 Supervisor::RoundEnd Supervisor::roundSequence() {
@@ -119,7 +150,7 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
       state_.gameWindowRect.store(*rect);
     }
     if (!pause(kStallPauseMs)) return RoundEnd::supervisorEnds;
-  } while (isRoundInProgress(desktop_, state_.gameWindow));
+  } while (roundGoesOn());
   // The round's stall ended with it.
   pauses_.report(PauseSource::reshuffle, GameReach::onGame);
   if (!panel_.isChecked(Control::stopWhenClearedCheck)) return RoundEnd::carryOn;
@@ -127,6 +158,16 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
   panel_.setTitle("");
   endAfterRound();
   return RoundEnd::supervisorEnds;
+}
+
+bool Supervisor::roundGoesOn() {
+  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  pauses_.report(PauseSource::probeSpots, round.hiddenFor);
+  if (round.answer != ScreenAnswer::unknown) return round.answer == ScreenAnswer::shown;
+  // A round that cannot be seen goes on; there is nothing to look at until
+  // its spots show again.
+  pause(kUnseenPauseMs);
+  return true;
 }
 
 GameReach Supervisor::reshuffleReach() {

@@ -23,9 +23,12 @@ class Supervisor {
   static constexpr std::int32_t kBeforeReshuffleMs = 2000;
   static constexpr Point kReshufflePoint{652, 199};
   static constexpr std::int32_t kAfterReshuffleMs = 5000;
+  // The pause in a round whose spots do not show the game, before it looks again.
+  static constexpr std::int32_t kUnseenPauseMs = 200;
 
-  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel, ClickPauses& pauses)
-      : desktop_(desktop), state_(state), panel_(panel), pauses_(pauses) {}
+  Supervisor(Desktop& desktop, AppState& state, ControlPanel& panel, ClickPauses& pauses,
+             ElevationCheck& elevation)
+      : desktop_(desktop), state_(state), panel_(panel), pauses_(pauses), elevation_(elevation) {}
   ~Supervisor() { shutdown(); }
   Supervisor(const Supervisor&) = delete;
   Supervisor& operator=(const Supervisor&) = delete;
@@ -42,7 +45,15 @@ class Supervisor {
   enum class RoundEnd { carryOn, supervisorEnds };
 
   void supervisorLoop();
+  // One look at the running game between rounds: presses its ready button,
+  // plays a round under way, or finds neither and stops clicking. A spot that
+  // does not show the game answers nothing: then what was seen last stands,
+  // and the status bar says why (ClickPauses).
+  RoundEnd lookAtTheGame();
   RoundEnd roundSequence();
+  // Whether the round goes on, as a fresh look shows it; one that cannot be
+  // seen goes on, after a pause.
+  bool roundGoesOn();
   // Clicks the reshuffle spot, then after a wait presses F4 to read the new
   // board. A click that may not go out leaves the board as it is: nothing is
   // waited for or read then, the status bar says why (ClickPauses keeps
@@ -62,9 +73,8 @@ class Supervisor {
   AppState& state_;
   ControlPanel& panel_;
   ClickPauses& pauses_;
+  ElevationCheck& elevation_;
   std::atomic<bool> closing_{false};
-  // The supervisor thread's alone.
-  ElevationCheck elevation_;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

@@ -40,21 +40,27 @@ std::uint32_t findProcessByName(Desktop& desktop, std::string_view name, bool ca
   return lookUpProcessByName(desktop, name, caseSensitive).value_or(0);
 }
 
-std::uint32_t findGameProcess(Desktop& desktop, std::atomic<std::uint32_t>& gameProcessId,
-                              std::atomic<WindowHandle>& gameWindow) {
+ProcessIdentity findGameProcess(Desktop& desktop, Guarded<GameLookup>& lastLookup,
+                                std::atomic<WindowHandle>& gameWindow) {
   const WindowHandle window = desktop.findWindowByTitle(texts::kGameWindowTitle);
-  const std::uint32_t last = gameProcessId;
+  const GameLookup last = lastLookup.load();
   // While the window found last still belongs to the process found last, that
   // process runs, under the name it had: the list need not be read again.
-  if (window != 0 && window == gameWindow && last != 0 && desktop.windowProcessId(window) == last) {
-    return last;
+  // (The shared game window cannot tell: F4 looks the window up too.)
+  if (window != 0 && window == last.window && last.process.id != 0 &&
+      desktop.windowProcessId(window) == last.process.id) {
+    gameWindow = window;
+    return last.process;
   }
   const std::optional<std::uint32_t> found =
       lookUpProcessByName(desktop, texts::kGameExecutableName);
-  const std::uint32_t id = found ? *found : window != 0 ? desktop.windowProcessId(window) : 0;
-  gameProcessId = id;
+  GameLookup lookup{{}, window};
+  lookup.process.id = found ? *found : window != 0 ? desktop.windowProcessId(window) : 0;
+  if (lookup.process.id != 0)
+    lookup.process.startTime = desktop.processStartTime(lookup.process.id);
+  lastLookup.store(lookup);
   gameWindow = window;
-  return id;
+  return lookup.process;
 }
 
 }  // namespace pairlink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "board/image.h"
 #include "input/game_reach.h"
@@ -15,23 +16,46 @@ namespace pairlink {
 // does not cover the rectangle never matches.
 bool patchMatches(const Image& picture, const ReferencePatch& patch);
 
-// What the ready probe did: `pressed` when it clicked the ready button, else
-// why a shown button was not clicked (onGame when the screen was not shown).
+// The same for a picture of a part of the window whose top-left corner lies
+// at `origin` in picture coordinates; nothing when the picture is empty or
+// does not cover the rectangle.
+std::optional<bool> patchShows(const Image& picture, Point origin, const ReferencePatch& patch);
+
+// What a screen probe knows of the screen it looks for. It answers only from
+// what it saw, by the rule a cell of the board is seen by (GameView, before
+// and after the picture): when a spot it compares does not show the game
+// (under another window, the program's own included, past the screen's
+// edge, the game minimized) or its picture failed (empty, or short of the
+// spot), it does not know. A game window that is not there shows neither
+// screen.
+enum class ScreenAnswer { shown, notShown, unknown };
+
+struct ScreenLook {
+  ScreenAnswer answer = ScreenAnswer::notShown;
+  // Why the answer is unknown: why a spot did not show the game, or
+  // pictureFailed; onGame when it is known.
+  GameReach hiddenFor = GameReach::onGame;
+  friend bool operator==(const ScreenLook&, const ScreenLook&) = default;
+};
+
+// What the ready probe did: what it saw of the ready screen, and whether it
+// pressed the button; skippedFor says why a button shown was not pressed.
 struct ReadyPress {
+  ScreenLook look;
   bool pressed = false;
   GameReach skippedFor = GameReach::onGame;
   friend bool operator==(const ReadyPress&, const ReadyPress&) = default;
 };
 
-// Takes a fresh picture of the game window; when it shows the ready screen,
+// Takes fresh pictures of the ready screen's two spots; when both show it,
 // clicks the ready button at client point (647, 563), held 50 ms, with the
 // mouse taken for the whole press. The click is left out, and nothing counts
 // as pressed, when it may not go out now (clientClickReach).
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn);
 
-// Takes a fresh picture of the game window and answers whether it shows a
-// round in progress. Clicks nothing.
-bool isRoundInProgress(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
+// Takes fresh pictures of the round's two spots and tells whether they show
+// a round in progress. Clicks nothing.
+ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 }  // namespace pairlink

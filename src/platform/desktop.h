@@ -147,6 +147,13 @@ class Desktop {
   // caller that captures again and again touches the same pages each time, and
   // keeps no room a larger picture before it took.
   virtual void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) = 0;
+  // The same picture of `area` alone, a rectangle in picture coordinates (from
+  // the top-left corner of the window's whole rectangle, or of the screen for
+  // 0): what the whole picture shows there, copied from the window alone.
+  // Empty when the handle is not a window, the area is empty or does not lie
+  // wholly inside the window's rectangle, or nothing could be captured.
+  virtual void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                                     std::vector<std::uint8_t>& bmp) = 0;
 
   // Asks the system to page out as much as it can of a process's working set:
   // kOwnProcess for this program, otherwise the process with that id.
@@ -155,6 +162,11 @@ class Desktop {
   // The running processes in the order a snapshot of the processes alone
   // lists them; nothing when no snapshot could be taken.
   virtual std::optional<std::vector<ProcessEntry>> processSnapshot() = 0;
+  // When the process with this id was started, in the system's units (100 ns
+  // since 1601 on Windows): with its id it tells one process from another that
+  // is given the same id after it has ended. Nothing when the process is not
+  // running or the system refuses to say.
+  virtual std::optional<std::uint64_t> processStartTime(std::uint32_t processId) = 0;
   // Input injection and timing.
   virtual void sendKeyboardInput(const KeyboardInput& input) = 0;
   // MapVirtualKeyA(key, 0): the scan code of a virtual key.

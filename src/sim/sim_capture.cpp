@@ -1,3 +1,4 @@
+#include "board/image.h"
 #include "sim/sim_desktop.h"
 
 namespace pairlink {
@@ -22,7 +23,7 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
   if (captureHook_) captureHook_(handle, bmp);
 }
 
-void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+bool SimDesktop::takeCaptureTime() {
   ++capturesTaken_;
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
@@ -30,6 +31,14 @@ void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_
     ++capturesInFlight_;
     waitUntil([end] { return end; });
     --capturesInFlight_;
+  }
+  return !capturesFail_;
+}
+
+void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+  if (!takeCaptureTime()) {
+    bmp.clear();
+    return;
   }
   if (whileCapturing_) whileCapturing_(handle);
   if (handle == 0) {
@@ -49,6 +58,24 @@ void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_
     return;
   }
   w->picture.bmpInto(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, bmp);
+}
+
+void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
+                                       std::vector<std::uint8_t>& bmp) {
+  // The area as a picture of the whole shows it, with whatever a capture
+  // hook makes of that.
+  std::vector<std::uint8_t> whole;
+  captureWindowInto(handle, whole);
+  bmp.clear();
+  Image picture;
+  Image part;
+  if (!picture.loadBmp(whole) ||
+      !part.create(area.right - area.left, area.bottom - area.top, picture.depth()) ||
+      !picture.copyRect(area.left, area.top, area.right - area.left, area.bottom - area.top, part,
+                        0, 0)) {
+    return;
+  }
+  bmp = part.exportBmp();
 }
 
 }  // namespace pairlink

@@ -136,10 +136,18 @@ void SimDesktop::trimWorkingSet(std::int32_t processId) { trims_.push_back({proc
 
 void SimDesktop::startProcess(std::uint32_t processId, std::string exeName) {
   processes_.push_back({processId, std::move(exeName)});
+  // A second apart, in the system's units of 100 ns.
+  startTimes_[processId] = ++processesStarted_ * 10'000'000;
 }
 
 void SimDesktop::endProcess(std::uint32_t processId) {
   std::erase_if(processes_, [&](const ProcessEntry& p) { return p.processId == processId; });
+  startTimes_.erase(processId);
+}
+
+std::optional<std::uint64_t> SimDesktop::processStartTime(std::uint32_t processId) {
+  const auto known = startTimes_.find(processId);
+  return known == startTimes_.end() ? std::nullopt : known->second;
 }
 
 std::optional<std::vector<ProcessEntry>> SimDesktop::processSnapshot() {

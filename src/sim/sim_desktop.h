@@ -84,14 +84,22 @@ class SimDesktop : public Desktop {
   // Where the system puts a minimized window.
   static constexpr Rect kMinimizedRect{-32000, -32000, -31840, -31972};
 
-  // Processes are listed in the order they were started.
+  // Processes are listed in the order they were started. Each one started
+  // gets a start time later than any before it.
   void startProcess(std::uint32_t processId, std::string exeName);
   void endProcess(std::uint32_t processId);
+  // What the start time query answers for a running process from now on.
+  void setProcessStartTime(std::uint32_t processId, std::optional<std::uint64_t> startTime) {
+    startTimes_[processId] = startTime;
+  }
   // The screen's size and the colour shown where no window lies.
   void setScreen(std::int32_t width, std::int32_t height, std::uint32_t background);
   // How long a capture takes, as on a real desktop, where other threads run
   // meanwhile; 0 (at once) by default.
   void setCaptureTime(std::uint32_t ms) { captureMs_ = ms; }
+  // Every capture fails from now on (gives no bytes, as the system's does
+  // while the desktop is locked), or works again.
+  void setCapturesFail(bool fail) { capturesFail_ = fail; }
   // How many window or screen captures have been taken.
   std::size_t capturesTaken() const { return capturesTaken_; }
   // The windows drawn over the background: topmost ones above the others, and
@@ -160,6 +168,7 @@ class SimDesktop : public Desktop {
   void setProcessSnapshotFails(bool fails) { processSnapshotFails_ = fails; }
   // How many snapshots were asked for, failed ones included.
   std::size_t processSnapshots() const { return processSnapshots_; }
+  std::optional<std::uint64_t> processStartTime(std::uint32_t processId) override;
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
   // Looks at every capture as it ends, on the capturing thread, and may change
   // what it gives: a capture that fails, comes back blank or in one colour, or
@@ -178,6 +187,9 @@ class SimDesktop : public Desktop {
   void raiseWindow(WindowHandle window);
   // The windows on the screen, the lowest first.
   std::vector<const Window*> zOrder() const;
+  // A minimized window's area shows what its whole picture does there.
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override;
 
   // Input and timing: a virtual clock and a log of every action with its time.
   // A wait that dispatches messages runs what falls due on the clock, in order;
@@ -334,10 +346,14 @@ class SimDesktop : public Desktop {
   Window* find(WindowHandle window);
   // The rectangle the system reports: off the screen while minimized.
   static Rect shownRect(const Window& window);
+  // Counts a capture and lets it take its time; false when it fails.
+  bool takeCaptureTime();
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
   std::vector<ProcessEntry> processes_;
+  std::map<std::uint32_t, std::optional<std::uint64_t>> startTimes_;
+  std::uint64_t processesStarted_ = 0;
   bool processSnapshotFails_ = false;
   std::size_t processSnapshots_ = 0;
   std::int32_t screenWidth_ = 1024;
@@ -345,6 +361,7 @@ class SimDesktop : public Desktop {
   std::uint32_t screenBackground_ = 0x808000;
   std::optional<std::vector<Rect>> monitors_;
   std::uint32_t captureMs_ = 0;
+  bool capturesFail_ = false;
   std::size_t capturesInFlight_ = 0;
   std::size_t capturesTaken_ = 0;
 

@@ -7,6 +7,10 @@
 
 namespace pairlink {
 
+std::ostream& operator<<(std::ostream& out, const SimPanel::TitleChange& change) {
+  return out << "at " << change.time / simMs(1) << " ms " << change.title;
+}
+
 void SimPanel::open(PanelEvents& events) {
   events_ = &events;
   window_ = desktop_.openWindow("", kPanelRect);

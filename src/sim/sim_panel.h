@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class SimPanel : public PanelWidgets {
     SimTime time = 0;
     std::string title;
     friend bool operator==(const TitleChange&, const TitleChange&) = default;
+    // As "at 60 ms <title>", the title's bytes as they are.
+    friend std::ostream& operator<<(std::ostream& out, const TitleChange& change);
   };
   const std::vector<TitleChange>& titles() const { return titles_; }
   void forgetTitles() { titles_.clear(); }

@@ -28,20 +28,27 @@ HPALETTE systemPalette(HDC screen) {
   return CreatePalette(&palette.header);
 }
 
-// Fills `bytes` with the picture; false when any step fails.
-bool capture(HWND hwnd, std::vector<std::uint8_t>& bytes) {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
+// Fills `bytes` with the picture of `area` of the window (or screen), or of
+// all of it when there is no area; false when any step fails.
+bool capture(HWND hwnd, const Rect* area, std::vector<std::uint8_t>& bytes) {
+  std::int32_t wholeWidth = 0;
+  std::int32_t wholeHeight = 0;
   if (!hwnd) {
-    width = GetSystemMetrics(SM_CXSCREEN);
-    height = GetSystemMetrics(SM_CYSCREEN);
+    wholeWidth = GetSystemMetrics(SM_CXSCREEN);
+    wholeHeight = GetSystemMetrics(SM_CYSCREEN);
   } else {
     if (!IsWindow(hwnd)) return false;
     RECT rect{};
     if (!GetWindowRect(hwnd, &rect)) return false;
-    width = rect.right - rect.left;
-    height = rect.bottom - rect.top;
+    wholeWidth = rect.right - rect.left;
+    wholeHeight = rect.bottom - rect.top;
   }
+  const Rect part = area ? *area : Rect{0, 0, wholeWidth, wholeHeight};
+  if (part.left < 0 || part.top < 0 || part.right > wholeWidth || part.bottom > wholeHeight) {
+    return false;
+  }
+  const std::int32_t width = part.right - part.left;
+  const std::int32_t height = part.bottom - part.top;
   if (!bmp::makeBlank24(bytes, width, height)) return false;
 
   // Under Wine one copy of about a megabyte of a window's pixels or more
@@ -77,7 +84,9 @@ bool capture(HWND hwnd, std::vector<std::uint8_t>& bytes) {
   const std::uint64_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
   for (std::int32_t top = 0; top < height; top += bandRows) {
     const std::int32_t rows = std::min(bandRows, height - top);
-    if (!BitBlt(memory, 0, 0, width, rows, source, 0, top, SRCCOPY)) return false;
+    if (!BitBlt(memory, 0, 0, width, rows, source, part.left, part.top + top, SRCCOPY)) {
+      return false;
+    }
     GdiFlush();
     // Both hold their rows bottom row first: the band's top `rows` rows are
     // the last of the section's and lie in the picture's bytes as one run.
@@ -93,7 +102,12 @@ bool capture(HWND hwnd, std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void Win32Desktop::captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) {
-  if (!capture(reinterpret_cast<HWND>(window), bmp)) bmp.clear();
+  if (!capture(reinterpret_cast<HWND>(window), nullptr, bmp)) bmp.clear();
+}
+
+void Win32Desktop::captureWindowAreaInto(WindowHandle window, const Rect& area,
+                                         std::vector<std::uint8_t>& bmp) {
+  if (!capture(reinterpret_cast<HWND>(window), &area, bmp)) bmp.clear();
 }
 
 }  // namespace pairlink

@@ -30,8 +30,11 @@ class Win32Desktop : public Desktop {
   MouseHold mouseHold() override;
   void trimWorkingSet(std::int32_t processId) override;
   std::optional<std::vector<ProcessEntry>> processSnapshot() override;
+  std::optional<std::uint64_t> processStartTime(std::uint32_t processId) override;
   // In win32_capture.cpp.
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override;
 
   // Input and timing (win32_input.cpp).
   void sendKeyboardInput(const KeyboardInput& input) override;

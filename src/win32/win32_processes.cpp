@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "win32/scoped_win.h"
 #include "win32/toolhelp_snapshot.h"
 #include "win32/win32_desktop.h"
 
@@ -46,6 +47,17 @@ std::optional<std::vector<ProcessEntry>> Win32Desktop::processSnapshot() {
         {entry.th32ProcessID, std::string(entry.szExeFile, strnlen(entry.szExeFile, MAX_PATH))});
   }
   return entries;
+}
+
+std::optional<std::uint64_t> Win32Desktop::processStartTime(std::uint32_t processId) {
+  // Limited query access, which any process may be opened with unless it is
+  // protected, is all that GetProcessTimes needs.
+  const win32::ScopedHandle process(
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId)));
+  if (!process.get()) return std::nullopt;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!GetProcessTimes(process.get(), &created, &exited, &kernel, &user)) return std::nullopt;
+  return static_cast<std::uint64_t>(created.dwHighDateTime) << 32 | created.dwLowDateTime;
 }
 
 }  // namespace pairlink

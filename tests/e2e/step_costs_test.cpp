@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/control_panel.h"
 #include "board/classify.h"
@@ -63,31 +65,6 @@ void measure(const std::string& name, const std::function<void()>& step) {
   std::snprintf(text, sizeof text, "%.0f us of CPU, %.0f us of time per call (%d calls)", cpuUs,
                 wallUs, calls);
   reportFigure("step: " + name, text);
-}
-
-// A picture of one small rectangle of a window, as a probe needs of each
-// patch: the copy of just those pixels from the window's device context into a
-// bitmap of their size and its 24-bit form.
-void takePatchPicture(HWND window, const ReferencePatch& patch, std::vector<std::uint8_t>& bytes) {
-  bytes.assign(bmp::kHeadersSize + bmp::stride(patch.width, 24) * patch.height, 0);
-  const HDC source = GetWindowDC(window);
-  const HDC memory = CreateCompatibleDC(source);
-  const HBITMAP bitmap = CreateCompatibleBitmap(source, patch.width, patch.height);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, patch.width, patch.height, source, patch.x, patch.y, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = patch.width;
-  info.bmiHeader.biHeight = patch.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(patch.height), &bytes[bmp::kHeadersSize], &info,
-            DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, source);
 }
 
 class NoEvents : public PanelEvents {
@@ -179,8 +156,15 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     patchMatches(picture, roundPatch1);
     patchMatches(picture, roundPatch2);
   });
-  std::vector<std::uint8_t> patchBytes;
-  measure("a picture of a patch", [&] { takePatchPicture(sim.window(), roundPatch2, patchBytes); });
+  const Rect spot{roundPatch1.x, roundPatch1.y, roundPatch1.x + roundPatch1.width,
+                  roundPatch1.y + roundPatch1.height};
+  std::vector<std::uint8_t> spotCapture;
+  measure("a picture of a patch", [&] { desktop.captureWindowAreaInto(game, spot, spotCapture); });
+  Image spotPicture;
+  measure("a spot's picture read and its patch compared", [&] {
+    spotPicture.loadBmp(spotCapture);
+    patchShows(spotPicture, {roundPatch1.x, roundPatch1.y}, roundPatch1);
+  });
 
   // F4's own steps, as toggleClicking takes them.
   Board board;
@@ -198,6 +182,17 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   const GameView view = GameView::of(desktop, game);
   measure("cells checked against them (unseenCells)", [&] { unseenCells(view); });
   measure("check of which cells show the game", [&] { unseenCells(GameView::of(desktop, game)); });
+  measure("start time of the game's process", [&] { desktop.processStartTime(sim.processId()); });
+  // The X server shows what the game painted a little later.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    if (lookForRound(desktop, gameWindow).answer == ScreenAnswer::shown) {
+      break;
+    }
+    Sleep(50);
+  }
+  ASSERT_EQ(lookForRound(desktop, gameWindow), ScreenLook{ScreenAnswer::shown});
+  measure("a look for the round: pictures of its two spots, the windows above twice",
+          [&] { lookForRound(desktop, gameWindow); });
 
   measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",

@@ -50,38 +50,41 @@ TEST(FindProcessByName, ComparesNamesAsTheCallerAsks) {
 
 TEST(FindGameProcess, RefreshesProcessIdAndWindowOnEveryCall) {
   SimDesktop desktop;
-  std::atomic<std::uint32_t> gameProcessId{99};
+  Guarded<GameLookup> gameLookup{{{99, 5}, 1234}};
   std::atomic<WindowHandle> gameWindow{1234};
 
   // Nothing runs: both are cleared.
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
-  EXPECT_EQ(gameProcessId, 0u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 0u);
+  EXPECT_EQ(gameLookup.load().process.id, 0u);
   EXPECT_EQ(gameWindow, 0u);
 
   // The process runs but its window is not open.
   desktop.startProcess(412, "KyodaiRPG.EXE");
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
-  EXPECT_EQ(gameProcessId, 412u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 412u);
+  EXPECT_EQ(gameLookup.load().process.id, 412u);
   EXPECT_EQ(gameWindow, 0u);
 
   // A window with the title is looked up even when the process has gone.
   const WindowHandle window =
       desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
   desktop.endProcess(412);
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 0u);
   EXPECT_EQ(gameWindow, window);
 }
 
 TEST(FindGameProcess, ReadsTheProcessListAgainOnlyWhenTheGamesWindowOrItsProcessChanged) {
   SimDesktop desktop;
-  std::atomic<std::uint32_t> gameProcessId{0};
+  Guarded<GameLookup> gameLookup;
   std::atomic<WindowHandle> gameWindow{0};
-  const auto openGame = [&](std::uint32_t id) {
-    desktop.startProcess(id, "kyodaiRPG.exe");
+  const auto openWindowOf = [&](std::uint32_t id) {
     const WindowHandle window =
         desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
     desktop.window(window).processId = id;
     return window;
+  };
+  const auto openGame = [&](std::uint32_t id) {
+    desktop.startProcess(id, "kyodaiRPG.exe");
+    return openWindowOf(id);
   };
   // Each step: what changes, then the answer and whether the list was read.
   struct Step {
@@ -93,16 +96,20 @@ TEST(FindGameProcess, ReadsTheProcessListAgainOnlyWhenTheGamesWindowOrItsProcess
   WindowHandle first = 0;
   WindowHandle second = 0;
   const Step steps[] = {
-      {"the game starts", [&] { first = openGame(412); }, 412, true},
+      {"the game starts, its window not yet open",
+       [&] { desktop.startProcess(412, "kyodaiRPG.exe"); }, 412, true},
+      {"its window opens", [&] { first = openWindowOf(412); }, 412, true},
       {"nothing changed", [] {}, 412, false},
       {"nothing changed, and no list could be had", [&] { desktop.setProcessSnapshotFails(true); },
        412, false},
-      {"its window closes while it runs",
+      {"it makes its window anew",
        [&] {
          desktop.setProcessSnapshotFails(false);
          desktop.closeWindow(first);
+         first = openWindowOf(412);
        },
        412, true},
+      {"its window closes while it runs", [&] { desktop.closeWindow(first); }, 412, true},
       {"still without a window", [] {}, 412, true},
       {"it ends and another game starts",
        [&] {
@@ -111,6 +118,13 @@ TEST(FindGameProcess, ReadsTheProcessListAgainOnlyWhenTheGamesWindowOrItsProcess
        },
        513, true},
       {"nothing changed", [] {}, 513, false},
+      {"it ends and a new game gets its id",
+       [&] {
+         desktop.closeWindow(second);
+         desktop.endProcess(513);
+         second = openGame(513);
+       },
+       513, true},
       {"the window is now another game process's",
        [&] {
          desktop.endProcess(513);
@@ -136,8 +150,10 @@ TEST(FindGameProcess, ReadsTheProcessListAgainOnlyWhenTheGamesWindowOrItsProcess
   for (const Step& step : steps) {
     step.change();
     const std::size_t before = desktop.processSnapshots();
-    EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), step.id) << step.what;
-    EXPECT_EQ(gameProcessId, step.id) << step.what;
+    // The process that runs now: a new one under an old id starts later.
+    const ProcessIdentity game{step.id, step.id ? desktop.processStartTime(step.id) : std::nullopt};
+    EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow), game) << step.what;
+    EXPECT_EQ(gameLookup.load().process, game) << step.what;
     EXPECT_EQ(gameWindow, desktop.findWindowByTitle(texts::kGameWindowTitle)) << step.what;
     EXPECT_EQ(desktop.processSnapshots() > before, step.listRead) << step.what;
   }
@@ -151,20 +167,20 @@ TEST(FindGameProcess, ASnapshotThatFailsIsNoSignThatTheGameHasEnded) {
       desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 800, 640});
   desktop.window(window).processId = 412;
   desktop.setProcessSnapshotFails(true);
-  std::atomic<std::uint32_t> gameProcessId{0};
+  Guarded<GameLookup> gameLookup;
   std::atomic<WindowHandle> gameWindow{0};
 
   // No list to read: the name alone finds nothing, the game's window still does.
   EXPECT_EQ(lookUpProcessByName(desktop, "kyodaiRPG.exe"), std::nullopt);
   EXPECT_EQ(findProcessByName(desktop, "kyodaiRPG.exe"), 0u);
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
-  EXPECT_EQ(gameProcessId, 412u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 412u);
+  EXPECT_EQ(gameLookup.load().process.id, 412u);
   EXPECT_EQ(gameWindow, window);
 
   // With its window closed nothing shows that the game runs.
   desktop.closeWindow(window);
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
-  EXPECT_EQ(gameProcessId, 0u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 0u);
+  EXPECT_EQ(gameLookup.load().process.id, 0u);
   EXPECT_EQ(gameWindow, 0u);
 
   // A list that can be had again is what counts, the window's process aside.
@@ -173,9 +189,9 @@ TEST(FindGameProcess, ASnapshotThatFailsIsNoSignThatTheGameHasEnded) {
   desktop.window(other).processId = 8;
   desktop.setProcessSnapshotFails(false);
   EXPECT_EQ(lookUpProcessByName(desktop, "kyodaiRPG.exe"), std::optional<std::uint32_t>(412));
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 412u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 412u);
   desktop.endProcess(412);
-  EXPECT_EQ(findGameProcess(desktop, gameProcessId, gameWindow), 0u);
+  EXPECT_EQ(findGameProcess(desktop, gameLookup, gameWindow).id, 0u);
   EXPECT_EQ(gameWindow, other);
 }
 

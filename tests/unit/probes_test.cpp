@@ -24,15 +24,23 @@ using Events = std::vector<SimEvent>;
 // rectangle's corner, 800 x 640 and black.
 constexpr Rect kGameRect{100, 40, 900, 680};
 
-// A desktop on which the game can be minimized right after its picture is
-// taken, so that the picture still shows the ready screen, and which tells of
-// each button event as it is sent.
+// A desktop on which the game can be minimized right after its pictures are
+// taken, so that they still show the ready screen, and which tells of each
+// button event as it is sent.
 struct ProbedDesktop : SimDesktop {
   WindowHandle minimizeAfterCapture = 0;
   std::function<void()> onButton;
   std::atomic<bool> captured{false};
   void captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) override {
     SimDesktop::captureWindowInto(handle, bmp);
+    afterCapture();
+  }
+  void captureWindowAreaInto(WindowHandle handle, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    SimDesktop::captureWindowAreaInto(handle, area, bmp);
+    afterCapture();
+  }
+  void afterCapture() {
     captured = true;
     captured.notify_all();
     if (minimizeAfterCapture != 0) window(minimizeAfterCapture).minimized = true;
@@ -91,8 +99,9 @@ TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
     if (c.patch1) screen.show(readyPatch1);
     if (c.patch2) screen.show(readyPatch2);
     if (c.pokeColour) screen.picture().set(c.poke.x, c.poke.y, c.pokeColour);
-    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn).pressed,
-              c.ready);
+    const ReadyPress press = pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn);
+    EXPECT_EQ(press.look.answer, c.ready ? ScreenAnswer::shown : ScreenAnswer::notShown);
+    EXPECT_EQ(press.pressed, c.ready);
     EXPECT_EQ(screen.desktop.events(), c.ready ? readyClick() : Events{});
   }
 }
@@ -100,6 +109,7 @@ TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
 TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
   // The ready button's screen point.
   const Point button{kGameRect.left + 4 + 647, kGameRect.top + 23 + 563};
+  const ScreenLook shown{ScreenAnswer::shown};
   struct Case {
     const char* name;
     std::function<void(GameScreen&)> disturb;
@@ -113,19 +123,16 @@ TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
   const Case cases[] = {
       {"another window beside the button",
        chatOver({button.x + 1, button.y, button.x + 90, button.y + 40}),
-       {true}},
+       {shown, true}},
       {"another window over the button",
        chatOver({button.x, button.y, button.x + 1, button.y + 1}),
-       {false, GameReach::covered}},
-      {"the game minimized after its picture",
-       [](GameScreen& screen) { screen.desktop.minimizeAfterCapture = screen.gameWindow; },
-       {false, GameReach::minimized}},
+       {shown, false, GameReach::covered}},
       {"the button below the screen's edge",
        [&](GameScreen& screen) { screen.desktop.setScreen(1024, button.y, 0); },
-       {false, GameReach::offScreen}},
+       {shown, false, GameReach::offScreen}},
       {"the user holding a button",
        [](GameScreen& screen) { screen.desktop.holdMouseButton(kMouseRightDown, true); },
-       {false, GameReach::mouseInUse}},
+       {shown, false, GameReach::mouseInUse}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,49 +172,132 @@ TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanw
   EXPECT_TRUE(screen.mouseTurn.tryTake());
 }
 
-TEST(IsRoundInProgress, NeedsBothRoundPatchesAndClicksNothing) {
+TEST(LookForRound, NeedsBothRoundPatchesAndClicksNothing) {
   struct Case {
     const char* name;
     bool patch1;
     bool patch2;
-    bool inProgress;
+    ScreenAnswer answer;
   };
-  for (const Case& c : {Case{"both", true, true, true}, Case{"first only", true, false, false},
-                        Case{"second only", false, true, false}}) {
+  for (const Case& c : {Case{"both", true, true, ScreenAnswer::shown},
+                        Case{"first only", true, false, ScreenAnswer::notShown},
+                        Case{"second only", false, true, ScreenAnswer::notShown}}) {
     SCOPED_TRACE(c.name);
     GameScreen screen;
     if (c.patch1) screen.show(roundPatch1);
     if (c.patch2) screen.show(roundPatch2);
-    EXPECT_EQ(isRoundInProgress(screen.desktop, screen.gameWindow), c.inProgress);
+    EXPECT_EQ(lookForRound(screen.desktop, screen.gameWindow), ScreenLook{c.answer});
     EXPECT_TRUE(screen.desktop.events().empty());
   }
 }
 
-TEST(ScreenProbes, AMissingOrTooSmallPictureShowsNothing) {
-  // Closed: the capture is empty. Shrunken: the picture stops short of the
-  // rectangles. Either way no copy is made, and neither the untouched stored
-  // reference nor the picture of the last probe may pass for the game's screen.
+// A spot that does not show the game, or whose picture failed, tells
+// nothing: the probe does not know, says why, and presses nothing. Under
+// Wine the picture of a covered spot shows the cover, painted here too.
+TEST(ScreenProbes, ASpotThatIsNotSeenOrAPictureThatFailedTellsNothing) {
+  // Picture point (x, y) of the game window on the screen.
+  const auto onScreen = [](std::int32_t x, std::int32_t y) {
+    return Point{kGameRect.left + x, kGameRect.top + y};
+  };
+  const auto coverSpot = [&](const ReferencePatch& patch, bool topmost) {
+    return [&patch, topmost, onScreen](GameScreen& screen) {
+      const Point at = onScreen(patch.x + patch.width - 1, patch.y);
+      const WindowHandle cover =
+          screen.desktop.openWindow("cover", {at.x, at.y, at.x + 9, at.y + 9});
+      screen.desktop.window(cover).processId = topmost ? SimDesktop::kOwnProcessId : 77;
+      screen.desktop.window(cover).topmost = topmost;
+      screen.picture().set(patch.x + patch.width - 1, patch.y, colourOf(0xFF, 0xFF, 0xFF));
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GameScreen&)> hide;
+    // What each probe knows: the ready screen's, the round's.
+    ScreenLook ready;
+    ScreenLook round;
+  };
+  const ScreenLook shown{ScreenAnswer::shown};
+  const ScreenLook covered{ScreenAnswer::unknown, GameReach::covered};
+  const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
+  const Case cases[] = {
+      {"another window over the first ready spot's last pixel", coverSpot(readyPatch1, false),
+       covered, shown},
+      {"the program's own panel over the second round spot", coverSpot(roundPatch2, true), shown,
+       covered},
+      {"a window right of a spot, over none",
+       [&](GameScreen& screen) {
+         const Point at = onScreen(roundPatch2.x + roundPatch2.width, roundPatch2.y);
+         screen.desktop
+             .window(screen.desktop.openWindow("beside", {at.x, at.y, at.x + 9, at.y + 9}))
+             .processId = 77;
+       },
+       shown, shown},
+      {"the first ready spot's last column past the screen's edge",
+       [&](GameScreen& screen) {
+         screen.desktop.setScreen(onScreen(readyPatch1.x + readyPatch1.width - 1, 0).x, 768, 0);
+       },
+       {ScreenAnswer::unknown, GameReach::offScreen},
+       shown},
+      {"the game minimized",
+       [](GameScreen& screen) { screen.desktop.window(screen.gameWindow).minimized = true; },
+       {ScreenAnswer::unknown, GameReach::minimized},
+       {ScreenAnswer::unknown, GameReach::minimized}},
+      {"the game minimized once its first picture was taken",
+       [](GameScreen& screen) { screen.desktop.minimizeAfterCapture = screen.gameWindow; },
+       {ScreenAnswer::unknown, GameReach::minimized},
+       {ScreenAnswer::unknown, GameReach::minimized}},
+      {"every picture failing", [](GameScreen& screen) { screen.desktop.setCapturesFail(true); },
+       failed, failed},
+  };
+  // Both screens' spots shown at once, then hidden as the case has it.
+  struct HiddenScreen : GameScreen {
+    explicit HiddenScreen(const Case& c) {
+      for (const ReferencePatch* patch : {&readyPatch1, &readyPatch2, &roundPatch1, &roundPatch2}) {
+        show(*patch);
+      }
+      c.hide(*this);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HiddenScreen round(c);
+    EXPECT_EQ(lookForRound(round.desktop, round.gameWindow), c.round);
+    EXPECT_TRUE(round.desktop.events().empty());
+    HiddenScreen screen(c);
+    const ReadyPress ready = pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn);
+    EXPECT_EQ(ready.look, c.ready);
+    EXPECT_EQ(screen.desktop.events(), ready.pressed ? readyClick() : Events{});
+  }
+}
+
+TEST(ScreenProbes, AGameWindowThatIsNotThereShowsNeitherScreenAndATooSmallOneTellsNothing) {
+  // Closed: no picture is taken, and neither the untouched stored reference
+  // nor the picture of the last probe may pass for the game's screen.
+  // Shrunken: its pictures stop short of the spots.
+  const ScreenLook notShown{ScreenAnswer::notShown};
   GameScreen closed;
-  closed.show(readyPatch1);
-  closed.show(readyPatch2);
-  closed.show(roundPatch1);
-  closed.show(roundPatch2);
-  ASSERT_TRUE(isRoundInProgress(closed.desktop, closed.gameWindow));
+  for (const ReferencePatch* patch : {&readyPatch1, &readyPatch2, &roundPatch1, &roundPatch2}) {
+    closed.show(*patch);
+  }
+  ASSERT_EQ(lookForRound(closed.desktop, closed.gameWindow).answer, ScreenAnswer::shown);
   closed.desktop.closeWindow(closed.gameWindow);
   MouseTurn turn;
-  EXPECT_FALSE(pressReadyIfShown(closed.desktop, closed.gameWindow, turn).pressed);
-  EXPECT_FALSE(isRoundInProgress(closed.desktop, closed.gameWindow));
+  const std::size_t captures = closed.desktop.capturesTaken();
+  EXPECT_EQ(pressReadyIfShown(closed.desktop, closed.gameWindow, turn), ReadyPress{notShown});
+  EXPECT_EQ(lookForRound(closed.desktop, closed.gameWindow), notShown);
+  EXPECT_EQ(closed.desktop.capturesTaken(), captures);
   EXPECT_TRUE(closed.desktop.events().empty());
 
   SimDesktop desktop;
   const std::atomic<WindowHandle> small{
       desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
-  EXPECT_FALSE(pressReadyIfShown(desktop, small, turn).pressed);
-  EXPECT_FALSE(isRoundInProgress(desktop, small));
+  const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
+  EXPECT_EQ(pressReadyIfShown(desktop, small, turn), ReadyPress{failed});
+  EXPECT_EQ(lookForRound(desktop, small), failed);
   EXPECT_TRUE(desktop.events().empty());
 }
 
-TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadButNothingIsClicked) {
+TEST(ScreenProbes, WithoutAGameWindowNothingIsReadAndNothingClicked) {
   SimDesktop desktop;
   // A window whose picture shows the ready screen, lying at the screen's corner.
   const WindowHandle other = desktop.openWindow("other", {0, 0, 800, 640});
@@ -215,9 +305,8 @@ TEST(ScreenProbes, WithoutAGameWindowTheScreenIsReadButNothingIsClicked) {
   testing::paintPatch(desktop.window(other).picture, readyPatch2);
   const std::atomic<WindowHandle> none{0};
   MouseTurn turn;
-  // A press left out is no press.
-  EXPECT_EQ(pressReadyIfShown(desktop, none, turn), (ReadyPress{false, GameReach::covered}));
-  // The screen point would be the other program's.
+  EXPECT_EQ(pressReadyIfShown(desktop, none, turn), ReadyPress{});
+  EXPECT_EQ(desktop.capturesTaken(), 0u);
   EXPECT_EQ(desktop.events(), std::vector<SimEvent>{});
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/image.h"
 #include "sim/sim_desktop.h"
 
@@ -84,6 +86,53 @@ TEST(SimCapture, RectangleShowsThePictureCutOrWidenedWithBlack) {
   // Beyond the rectangle the screen shows its background.
   EXPECT_EQ(screen.getPixel(30, 0), 0x0000FFu);
   EXPECT_EQ(screen.getPixel(0, 25), 0x0000FFu);
+}
+
+// A picture of an area shows what the picture of the whole shows there; one
+// that reaches past the window's rectangle, is empty, or is of no window, or
+// any while captures fail, is no picture.
+TEST(SimCapture, AnAreaShowsWhatTheWholePictureShowsThere) {
+  SimDesktop desktop;
+  const WindowHandle window = desktop.openWindow("game", {100, 50, 140, 80});
+  for (std::int32_t y = 0; y < 30; ++y) {
+    for (std::int32_t x = 0; x < 40; ++x)
+      desktop.window(window).picture.set(x, y, 0x010000 * x + y);
+  }
+  const auto areaOf = [&](WindowHandle handle, Rect area) {
+    std::vector<std::uint8_t> bytes{1, 2, 3};
+    desktop.captureWindowAreaInto(handle, area, bytes);
+    return bytes;
+  };
+  const Image whole = load(desktop.captureWindowBmp(window));
+  for (const Rect& area : {Rect{0, 0, 40, 30}, Rect{3, 7, 8, 10}, Rect{39, 29, 40, 30}}) {
+    const Image part = load(areaOf(window, area));
+    ASSERT_EQ(part.width(), area.right - area.left);
+    ASSERT_EQ(part.height(), area.bottom - area.top);
+    for (std::int32_t y = 0; y < part.height(); ++y) {
+      for (std::int32_t x = 0; x < part.width(); ++x) {
+        EXPECT_EQ(part.getPixel(x, y), whole.getPixel(area.left + x, area.top + y));
+      }
+    }
+  }
+  for (const Rect& area :
+       {Rect{35, 0, 41, 5}, Rect{0, 29, 5, 31}, Rect{-1, 0, 4, 4}, Rect{5, 5, 5, 9}}) {
+    EXPECT_TRUE(areaOf(window, area).empty()) << area.left << "," << area.top;
+  }
+
+  // Minimized, it shows its small caption, black, as its whole picture does.
+  desktop.window(window).minimized = true;
+  const Image caption = load(areaOf(window, {1, 1, 4, 3}));
+  ASSERT_EQ(caption.width(), 3);
+  EXPECT_EQ(caption.getPixel(0, 0), 0u);
+  EXPECT_TRUE(areaOf(window, {0, 0, 40, 30}).empty());
+  desktop.window(window).minimized = false;
+
+  desktop.setCapturesFail(true);
+  EXPECT_TRUE(areaOf(window, {3, 7, 8, 10}).empty());
+  EXPECT_TRUE(desktop.captureWindowBmp(window).empty());
+  desktop.setCapturesFail(false);
+  desktop.closeWindow(window);
+  EXPECT_TRUE(areaOf(window, {3, 7, 8, 10}).empty());
 }
 
 }  // namespace

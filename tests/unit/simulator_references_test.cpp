@@ -94,7 +94,8 @@ TEST(ScreenProbes, TellTheGameSimulatorsScreensApart) {
                         Case{"over", over, false, false}}) {
     SCOPED_TRACE(c.name);
     SimulatedGameWindow window(c.game);
-    EXPECT_EQ(isRoundInProgress(window.desktop, window.gameWindow), c.round);
+    EXPECT_EQ(lookForRound(window.desktop, window.gameWindow).answer,
+              c.round ? ScreenAnswer::shown : ScreenAnswer::notShown);
     MouseTurn mouseTurn;
     EXPECT_EQ(pressReadyIfShown(window.desktop, window.gameWindow, mouseTurn).pressed, c.ready);
   }

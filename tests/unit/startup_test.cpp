@@ -84,10 +84,11 @@ TEST(RunProgram, SaysInTheStatusBarWhenF4IsTaken) {
 
 // 开始 clicked while the notice still shows, beside a game in a round: the
 // supervisor's first round begins once F4 is registered and presses it then.
-// Its passes begin every 240 ms from 500 ms (two 20 ms captures, then the
-// 200 ms pause): the one at 2180 ms is the first after the notice, and its
-// F4 goes out when its captures have shown the round, at 2220 ms. Clicking
-// starts after F4's own 20 ms capture.
+// Its passes begin every 260 ms from 500 ms (three 20 ms captures: the ready
+// screen's first spot and the round's two; then the 200 ms pause): the one
+// at 2060 ms is the first after the notice, and its F4 goes out when its
+// captures have shown the round, at 2120 ms. Clicking starts after F4's own
+// 20 ms capture.
 TEST(RunProgram, SupervisorStartedDuringTheNoticePressesF4OnceItIsRegistered) {
   SimDesktop desktop;
   desktop.setCaptureTime(20);
@@ -108,8 +109,8 @@ TEST(RunProgram, SupervisorStartedDuringTheNoticePressesF4OnceItIsRegistered) {
   for (const SimEvent& event : desktop.events()) {
     if (std::holds_alternative<SimOwnHotkeyPost>(event.action)) hotkeys.push_back(event);
   }
-  EXPECT_EQ(hotkeys, (std::vector<SimEvent>{{simMs(2220), SimOwnHotkeyPost{widgets.window()}}}));
-  EXPECT_EQ(widgets.titles(), (Titles{{simMs(2240), std::string(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(hotkeys, (std::vector<SimEvent>{{simMs(2120), SimOwnHotkeyPost{widgets.window()}}}));
+  EXPECT_EQ(widgets.titles(), (Titles{{simMs(2140), std::string(texts::kTitleClickingStarted)}}));
 }
 
 // A second start while the program runs: it opens no panel, shows no notice,

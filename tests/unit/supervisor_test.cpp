@@ -26,6 +26,11 @@ constexpr std::uint32_t kGameProcess = testing::kGameWindowProcess;
 constexpr std::uint32_t kCaptureMs = 20;
 // The game window's client origin on the screen.
 constexpr Point kClientOrigin{PanelRig::kGameRect.left + 4, PanelRig::kGameRect.top + 23};
+// A round under way when the supervisor starts is found by three captures:
+// the ready screen's first spot and the round's two. Its F4 then captures the
+// board.
+constexpr SimTime kRoundFound = simMs(3 * kCaptureMs);
+constexpr SimTime kClickingStarted = kRoundFound + simMs(kCaptureMs);
 
 std::string str(std::string_view text) { return std::string(text); }
 
@@ -171,17 +176,18 @@ TEST(Supervisor, PressesTheReadyButtonThenLooksAgain) {
   rig.clickAutoRun();
   rig.runUntil(simMs(1000));
 
-  // The ready probe's capture ends at 20 ms; the button is held 50 ms; the
-  // next pass at 270 ms finds neither screen after two captures.
+  // The ready probe's two captures end at 40 ms; the button is held 50 ms;
+  // the next pass at 290 ms finds neither screen after two captures, one
+  // spot of each.
   const Point button{kClientOrigin.x + 647, kClientOrigin.y + 563};
-  EXPECT_EQ(rig.desktop.events(), (Events{{simMs(20), SimCursorMove{button}},
-                                          buttonAt(simMs(20), kMouseLeftDown),
-                                          {simMs(20), SimTimerStart{-500000}},
-                                          buttonAt(simMs(70), kMouseLeftUp),
-                                          {simMs(70), SimTimerStart{-2000000}},
-                                          {simMs(310), SimTimerStart{-2000000}}}));
-  EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(70), str(texts::kTitleReadyPressed)},
-                                          {simMs(310), str(texts::kTitleNoRound)}}));
+  EXPECT_EQ(rig.desktop.events(), (Events{{simMs(40), SimCursorMove{button}},
+                                          buttonAt(simMs(40), kMouseLeftDown),
+                                          {simMs(40), SimTimerStart{-500000}},
+                                          buttonAt(simMs(90), kMouseLeftUp),
+                                          {simMs(90), SimTimerStart{-2000000}},
+                                          {simMs(330), SimTimerStart{-2000000}}}));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(90), str(texts::kTitleReadyPressed)},
+                                          {simMs(330), str(texts::kTitleNoRound)}}));
   EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
 }
 
@@ -227,18 +233,19 @@ TEST(Supervisor, StartsClickingWhenARoundIsUnderWayAndCarriesOnAfterIt) {
   rig.clickAutoRun();
   rig.runUntil(simMs(2000));
 
-  // Two probe captures, then F4 at 40 ms; the hotkey's own capture ends at
-  // 60 ms, before the supervisor reads the title at 90 ms and resets the count.
+  // Three probe captures (the ready screen's first spot, the round's two),
+  // then F4 at 60 ms; the hotkey's own capture ends at 80 ms, before the
+  // supervisor reads the title at 110 ms and resets the count.
   const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
   const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
   EXPECT_EQ(rig.keysAndButtons(),
-            (Events{rig.f4At(simMs(40)), buttonAt(simMs(1060), kMouseLeftDown, first),
-                    buttonAt(simMs(1060), kMouseLeftUp, first),
-                    buttonAt(simMs(1070), kMouseLeftDown, second),
-                    buttonAt(simMs(1070), kMouseLeftUp, second)}));
+            (Events{rig.f4At(kRoundFound), buttonAt(simMs(1080), kMouseLeftDown, first),
+                    buttonAt(simMs(1080), kMouseLeftUp, first),
+                    buttonAt(simMs(1090), kMouseLeftDown, second),
+                    buttonAt(simMs(1090), kMouseLeftUp, second)}));
   ASSERT_FALSE(rig.widgets.titles().empty());
   EXPECT_EQ(rig.widgets.titles().front(),
-            (SimPanel::TitleChange{simMs(60), str(texts::kTitleClickingStarted)}));
+            (SimPanel::TitleChange{kClickingStarted, str(texts::kTitleClickingStarted)}));
   EXPECT_EQ(rig.state.stallCount, 0);
   // The round is over by the probe that ends after 1500 ms: the pass pauses,
   // then finds no round and stops the click timer.
@@ -265,10 +272,10 @@ TEST(Supervisor, ARoundWithClickingStillOnStopsItAndTheKeepAliveRestartsIt) {
     // Its F4 did not start clicking: the count is not reset.
     EXPECT_EQ(rig.state.stallCount, 5);
 
-    // The F4 at 40+50 ms (after the user's own F4 and its 50 ms wait) stops
+    // The F4 at 60+50 ms (after the user's own F4 and its 50 ms wait) stops
     // clicking; the watchdog's tick at 600 ms presses F4 again.
     Titles expected{{simMs(20), str(texts::kTitleClickingStarted)},
-                    {simMs(110), str(texts::kTitleClickingEnded)}};
+                    {simMs(130), str(texts::kTitleClickingEnded)}};
     if (keepAlive) expected.push_back({simMs(620), str(texts::kTitleClickingStarted)});
     EXPECT_EQ(rig.titlesBesidesStalls(), expected);
     EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), keepAlive ? 1000 : 0);
@@ -277,12 +284,13 @@ TEST(Supervisor, ARoundWithClickingStillOnStopsItAndTheKeepAliveRestartsIt) {
   }
 }
 
-// A round whose board has no pair for the tool: clicking starts at 60 ms and
-// every tick from 1060 ms on signals a stall. The supervisor's in-round loop
-// looks at the title every 20 ms (one probe) and, once it reads "1", every
-// 220 ms (a 200 ms pause and a probe). At 2170 ms it finds the second stall.
+// A round whose board has no pair for the tool: clicking starts at 80 ms and
+// every tick from 1080 ms on signals a stall. The supervisor's in-round loop
+// looks at the title every 40 ms (a probe of two captures) and, once it reads
+// "1", every 240 ms (a 200 ms pause and a probe). At 2310 ms it finds the
+// second stall.
 struct StalledRound : SupervisorRig {
-  static constexpr SimTime kReshuffleDecided = simMs(2170);
+  static constexpr SimTime kReshuffleDecided = simMs(2310);
 
   StalledRound() {
     startGame();
@@ -311,7 +319,7 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
     constexpr SimTime kClicked = kDecided + simMs(2000);
     constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
     EXPECT_EQ(rig.titlesBesidesStalls(),
-              (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+              (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)},
                       {kDecided, str(texts::kTitleAwaitingReshuffle)},
                       {kDecided, str(texts::kTitleReshuffleWait)},
                       {kThree, str(texts::kTitleReshuffleClicked)},
@@ -324,7 +332,7 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
     const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
     const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
     EXPECT_EQ(rig.keysAndButtons(),
-              (Events{rig.f4At(simMs(40)), buttonAt(kClicked, kMouseLeftDown),
+              (Events{rig.f4At(kRoundFound), buttonAt(kClicked, kMouseLeftDown),
                       buttonAt(kClicked + simMs(50), kMouseLeftUp), rig.f4At(kThree),
                       rig.f4At(simMs(9600)), buttonAt(simMs(10620), kMouseLeftDown, first),
                       buttonAt(simMs(10620), kMouseLeftUp, first),
@@ -345,15 +353,16 @@ TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
   // The window moved; the supervisor's look at the "1" reads it anew.
   constexpr Rect kMoved{300, 40, 1100, 640};
   rig.desktop.window(rig.game).rect = kMoved;
-  rig.runUntil(simMs(1300));
+  rig.runUntil(simMs(1400));
   EXPECT_EQ(rig.state.gameWindowRect.load(), kMoved);
-  EXPECT_EQ(rig.titlesBesidesStalls(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.titlesBesidesStalls(),
+            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}}));
   EXPECT_EQ(rig.state.stallCount, 1);
   // No reshuffle: a 200 ms pause after each look at the "1".
   const Events& events = rig.desktop.events();
   EXPECT_EQ(
       Events(events.end() - 2, events.end()),
-      (Events{{simMs(1070), SimTimerStart{-2000000}}, {simMs(1290), SimTimerStart{-2000000}}}));
+      (Events{{simMs(1110), SimTimerStart{-2000000}}, {simMs(1350), SimTimerStart{-2000000}}}));
   rig.clickAutoRun();
   rig.showNoRound();
   rig.runUntil(simMs(2000));
@@ -371,7 +380,7 @@ TEST(Supervisor, ARoundEndWithStopWhenClearedEndsTheSupervisor) {
   rig.runUntil(simMs(3000));
 
   EXPECT_EQ(rig.widgets.titles(),
-            (Titles{{simMs(60), str(texts::kTitleClickingStarted)}, {simMs(1510), ""}}));
+            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}, {simMs(1510), ""}}));
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
   EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   EXPECT_FALSE(rig.panel.isEnabled(Control::millisecondsEdit));
@@ -395,7 +404,8 @@ TEST(Supervisor, StopDuringARoundTakesEffectAfterIt) {
   rig.clickAutoRun();
   rig.runUntil(simMs(3000));
   // The round ends with the probe at 1510 ms, the pass with its pause.
-  EXPECT_EQ(rig.titlesBesidesStalls(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.titlesBesidesStalls(),
+            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}}));
   EXPECT_EQ(rig.desktop.events().back(), (SimEvent{simMs(1510), SimTimerStart{-2000000}}));
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
   EXPECT_TRUE(rig.panel.isEnabled(Control::millisecondsEdit));
@@ -497,9 +507,9 @@ TEST(Supervisor, ClosingThePanelDuringARoundEndsItAtOnce) {
   const Point a2 = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
   EXPECT_EQ(
       buttonsOf(rig.keysAndButtons()),
-      (Events{buttonAt(simMs(1060), kMouseLeftDown, a1), buttonAt(simMs(1060), kMouseLeftUp, a1),
-              buttonAt(simMs(1070), kMouseLeftDown, a2), buttonAt(simMs(1070), kMouseLeftUp, a2)}));
-  EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(60), str(texts::kTitleClickingStarted)}}));
+      (Events{buttonAt(simMs(1080), kMouseLeftDown, a1), buttonAt(simMs(1080), kMouseLeftUp, a1),
+              buttonAt(simMs(1090), kMouseLeftDown, a2), buttonAt(simMs(1090), kMouseLeftUp, a2)}));
+  EXPECT_EQ(rig.widgets.titles(), (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}}));
 }
 
 TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain) {
@@ -541,7 +551,7 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     StalledRound rig;
     std::function<void()> show;
     rig.at(simMs(3000), [&] { show = c.hide(rig); });
-    // Decided at 2170 ms, skipped at 4170 ms: nothing clicked, no "3", no F4,
+    // Decided at 2310 ms, skipped at 4310 ms: nothing clicked, no "3", no F4,
     // and the next stall decides again.
     constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
     // Said at the skip itself, not a pass later.
@@ -550,11 +560,11 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     rig.runUntil(simMs(5000));
     EXPECT_TRUE(statusAtSkip.starts_with(c.warning)) << statusAtSkip;
 
-    EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(simMs(40))});
+    EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(kRoundFound)});
     const Titles skipped = rig.titlesBesidesStalls();
     ASSERT_GE(skipped.size(), 4u);
     EXPECT_EQ(Titles(skipped.begin(), skipped.begin() + 3),
-              (Titles{{simMs(60), str(texts::kTitleClickingStarted)},
+              (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)},
                       {StalledRound::kReshuffleDecided, str(texts::kTitleAwaitingReshuffle)},
                       {StalledRound::kReshuffleDecided, str(texts::kTitleReshuffleWait)}}));
     EXPECT_EQ(skipped[3].title, texts::kTitleAwaitingReshuffle);
@@ -601,17 +611,23 @@ bool saysCovered(const SupervisorRig& rig) {
   return rig.widgets.statusTip().find(texts::kTipGameCovered) != std::string::npos;
 }
 
-// When, every 10 ms from `from` to `to`, the status bar said the game was
-// covered.
-std::vector<SimTime> timesCovered(SupervisorRig& rig, SimTime from, SimTime to) {
-  auto covered = std::make_shared<std::vector<SimTime>>();
+// When, every 10 ms from `from` to `to`, `holds` held; runs until `to`.
+std::vector<SimTime> timesWhen(SupervisorRig& rig, SimTime from, SimTime to,
+                               std::function<bool()> holds) {
+  auto times = std::make_shared<std::vector<SimTime>>();
   for (SimTime at = from; at < to; at += simMs(10)) {
-    rig.at(at, [&rig, covered, at] {
-      if (saysCovered(rig)) covered->push_back(at);
+    rig.at(at, [times, holds, at] {
+      if (holds()) times->push_back(at);
     });
   }
   rig.runUntil(to);
-  return *covered;
+  return *times;
+}
+
+// When, every 10 ms from `from` to `to`, the status bar said the game was
+// covered.
+std::vector<SimTime> timesCovered(SupervisorRig& rig, SimTime from, SimTime to) {
+  return timesWhen(rig, from, to, [&rig] { return saysCovered(rig); });
 }
 
 // The next stall after the skip comes while the supervisor waits to try
@@ -693,7 +709,7 @@ TEST(Supervisor, ASkippedReshufflesWarningIsCheckedAgainUntilItsCauseHasGone) {
 TEST(Supervisor, ASkippedReshufflesWarningEndsWhenAPairIsClicked) {
   StalledRound rig;
   rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
-  rig.runUntil(simMs(4300));
+  rig.runUntil(simMs(4400));
   ASSERT_TRUE(saysCovered(rig));
   rig.showRound("AA");
   rig.pressF4();
@@ -710,6 +726,201 @@ TEST(Supervisor, ASkippedReshufflesWarningEndsWhenAPairIsClicked) {
   rig.clickAutoRun();
   rig.showNoRound();
   rig.runUntil(simMs(9000));
+}
+
+// Whether the status bar's tooltip holds `tip` (other warnings may stand
+// beside it).
+bool tipSays(const SupervisorRig& rig, std::string_view tip) {
+  return rig.widgets.statusTip().find(tip) != std::string::npos;
+}
+
+bool titleWasWritten(const SupervisorRig& rig, std::string_view title) {
+  return std::ranges::any_of(rig.widgets.titles(),
+                             [&](const auto& change) { return change.title == title; });
+}
+
+// Under Wine a picture of a covered part of the game shows the cover: paints
+// that into the game's picture too, where `cover` lies on the screen.
+void paintCover(SupervisorRig& rig, const Rect& cover) {
+  for (std::int32_t y = cover.top; y < cover.bottom; ++y) {
+    for (std::int32_t x = cover.left; x < cover.right; ++x) {
+      rig.picture().set(x - PanelRig::kGameRect.left, y - PanelRig::kGameRect.top,
+                        colourOf(0xFF, 0xFF, 0xFF));
+    }
+  }
+}
+
+WindowHandle openCover(SupervisorRig& rig, const Rect& cover) {
+  const WindowHandle window = rig.desktop.openWindow("chat", cover);
+  rig.desktop.window(window).processId = 77;
+  paintCover(rig, cover);
+  return window;
+}
+
+// A chat window comes up over the reshuffle point while the supervisor waits
+// to reshuffle, and over the round's spot beside it, for 4.5 s: the round
+// goes on unseen, clicking is not stopped, the status bar says why for as
+// long as the window stays, and play goes on once it has gone.
+TEST(Supervisor, AWindowOverTheReshufflePointAndTheRoundsSpotBesideItLeavesTheRoundUnderWay) {
+  StalledRound rig;
+  const Point point{kClientOrigin.x + Supervisor::kReshufflePoint.x,
+                    kClientOrigin.y + Supervisor::kReshufflePoint.y};
+  const Point spot{PanelRig::kGameRect.left + roundPatch2.x,
+                   PanelRig::kGameRect.top + roundPatch2.y};
+  const Rect chat{spot.x - 10, spot.y - 10, point.x + 30, point.y + 30};
+  WindowHandle cover = 0;
+  constexpr SimTime kUp = simMs(3000);
+  constexpr SimTime kGone = kUp + simMs(4500);
+  rig.at(kUp, [&] { cover = openCover(rig, chat); });
+  rig.at(kGone, [&] {
+    rig.desktop.closeWindow(cover);
+    rig.showRound("AB");
+  });
+  // Said from the reshuffle left out on.
+  constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
+  rig.runUntil(kSkipped);
+  EXPECT_EQ(timesWhen(rig, kSkipped + simMs(10), kGone, [&] { return !saysCovered(rig); }),
+            std::vector<SimTime>{});
+  EXPECT_FALSE(titleWasWritten(rig, texts::kTitleNoRound));
+  EXPECT_NE(rig.panel.timerPeriod(PanelTimer::click), 0);
+  EXPECT_EQ(rig.keysAndButtons(), Events{rig.f4At(kRoundFound)});
+
+  // The next stall's reshuffle clicks the point, and the board is read anew;
+  // the supervisor's next look at the round finds its spots in view.
+  rig.runUntil(kGone + simMs(7500));
+  const Events events = rig.keysAndButtons();
+  ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
+  EXPECT_GT(events[1].time, kGone);
+  EXPECT_EQ(events[1].action, (SimAction{SimMouseEvent{kMouseLeftDown, 0, 0}}));
+  EXPECT_TRUE(titleWasWritten(rig, texts::kTitleReshuffleClicked));
+  EXPECT_FALSE(saysCovered(rig));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(kGone + simMs(9500));
+}
+
+// Minimized during a round the game shows none of it, and a picture that
+// failed shows nothing: the round goes on, clicking is not stopped, and the
+// status bar says why until the supervisor sees the round again. (The click
+// ticks click the pairs of cells seen before unless the game is minimized.)
+TEST(Supervisor, ARoundThatCannotBeSeenGoesOnAndIsSeenAgainOnceItShows) {
+  struct Case {
+    const char* what;
+    std::function<void(SupervisorRig&, bool)> hide;
+    std::string_view tip;
+  };
+  const Case cases[] = {
+      {"the game minimized",
+       [](SupervisorRig& r, bool hidden) { r.desktop.window(r.game).minimized = hidden; },
+       texts::kTipGameMinimized},
+      {"every picture failing",
+       [](SupervisorRig& r, bool hidden) { r.desktop.setCapturesFail(hidden); },
+       texts::kTipBlankCapture},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showRound("AA\nBB");
+    rig.clickAutoRun();
+    constexpr SimTime kHidden = simMs(500);
+    constexpr SimTime kBack = simMs(2500);
+    rig.at(kHidden, [&] { c.hide(rig, true); });
+    rig.at(kBack, [&] { c.hide(rig, false); });
+    // Said by the supervisor before any tick looks.
+    EXPECT_EQ(timesWhen(rig, kHidden + simMs(250), kBack, [&] { return !tipSays(rig, c.tip); }),
+              std::vector<SimTime>{});
+    EXPECT_FALSE(titleWasWritten(rig, texts::kTitleNoRound));
+    EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+
+    // Once the next tick has clicked a pair, as the click ticks' own warning
+    // of the minimized game lasts till then.
+    rig.runUntil(simMs(4500));
+    EXPECT_FALSE(tipSays(rig, c.tip));
+    EXPECT_EQ(buttonsOf(rig.keysAndButtons()).size(), 8u);
+    rig.clickAutoRun();
+    rig.showNoRound();
+    rig.runUntil(simMs(5000));
+  }
+}
+
+// Between rounds the ready screen comes up with a window over one of its
+// spots: no round is read from it, the title stays, nothing is pressed, and
+// the status bar says why until the window has gone.
+TEST(Supervisor, AReadySpotUnderAWindowBetweenRoundsIsNoAnswerUntilItShows) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showNoRound();
+  rig.clickAutoRun();
+  rig.runUntil(simMs(400));
+  ASSERT_EQ(rig.panel.title(), texts::kTitleNoRound);
+  const std::size_t titlesSeen = rig.widgets.titles().size();
+  const Point spot{PanelRig::kGameRect.left + readyPatch1.x,
+                   PanelRig::kGameRect.top + readyPatch1.y};
+  rig.showReadyScreen();
+  const WindowHandle cover = openCover(rig, {spot.x - 20, spot.y - 20, spot.x + 1, spot.y + 1});
+  // Said from the next pass on.
+  EXPECT_EQ(timesWhen(rig, simMs(600), simMs(1500), [&] { return !saysCovered(rig); }),
+            std::vector<SimTime>{});
+  EXPECT_EQ(rig.widgets.titles().size(), titlesSeen);
+  EXPECT_EQ(rig.keysAndButtons(), Events{});
+
+  rig.desktop.closeWindow(cover);
+  rig.showReadyScreen();
+  rig.runUntil(simMs(1800));
+  EXPECT_EQ(rig.panel.title(), texts::kTitleReadyPressed);
+  EXPECT_EQ(buttonsOf(rig.keysAndButtons()).size(), 2u);
+  EXPECT_FALSE(saysCovered(rig));
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(2500));
+}
+
+// A ready press left out while the user holds the mouse, on a pass that also
+// finds the round: the supervisor that ends after that round leaves no
+// warning of its own behind.
+TEST(Supervisor, EndingAfterAClearedRoundLeavesNoWarningOfItsPresses) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA");
+  testing::paintPatch(rig.picture(), readyPatch1);
+  testing::paintPatch(rig.picture(), readyPatch2);
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  rig.desktop.holdMouseButton(kMouseLeftDown, true);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(300));
+  ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
+  rig.desktop.holdMouseButton(kMouseLeftDown, false);
+  rig.runUntil(simMs(1500));
+  ASSERT_EQ(buttonsOf(rig.keysAndButtons()).size(), 4u);
+  rig.showNoRound();
+  rig.runUntil(simMs(2000));
+  ASSERT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+}
+
+// The game's window opens only once the game runs, or the game makes it
+// anew: the supervisor looks at the window there is, not at one that has gone.
+TEST(Supervisor, TakesUpTheGamesWindowOnceItOpensOrIsMadeAnew) {
+  for (const bool anew : {false, true}) {
+    SCOPED_TRACE(anew ? "made anew" : "opened late");
+    SupervisorRig rig;
+    rig.startGame();
+    rig.showNoRound();
+    if (!anew) rig.desktop.closeWindow(rig.game);
+    rig.clickAutoRun();
+    rig.runUntil(simMs(500));
+    ASSERT_EQ(rig.panel.title(), texts::kTitleNoRound);
+    if (anew) rig.desktop.closeWindow(rig.game);
+    rig.game = testing::openGameWindow(rig.desktop, PanelRig::kGameRect);
+    rig.showReadyScreen();
+    rig.runUntil(simMs(1000));
+    EXPECT_EQ(rig.panel.title(), texts::kTitleReadyPressed);
+    EXPECT_EQ(rig.state.gameWindow, rig.game);
+    rig.clickAutoRun();
+    rig.showNoRound();
+    rig.runUntil(simMs(1500));
+  }
 }
 
 TEST(Supervisor, StoppingClickingBetweenRoundsLeavesTheReadyPresssWarningUp) {
@@ -784,7 +995,7 @@ TEST(Supervisor, WithF4TakenByAnotherProgramItPressesReadyAndPlaysTheRound) {
   // under way, its own F4 and the pair.
   const Events events = rig.keysAndButtons();
   ASSERT_EQ(events.size(), 9u) << ::testing::PrintToString(events);
-  EXPECT_EQ(events[0], buttonAt(simMs(20), kMouseLeftDown));
+  EXPECT_EQ(events[0], buttonAt(simMs(40), kMouseLeftDown));
   EXPECT_EQ(events[4].action, rig.f4At(0).action);
   const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
   EXPECT_EQ(events[5].action, (SimAction{SimMouseEvent{kMouseLeftDown, first.x, first.y}}));

@@ -235,7 +235,8 @@ TEST(ThreadHandover, SupervisorsEndTheirPassesOnTheWindowsThread) {
   AppState state;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   constexpr std::size_t kSupervisors = 200;
   std::atomic<bool> shutDown{false};
@@ -268,11 +269,13 @@ class RegisteringDesktop : public RealThreadsDesktop {
   }
 
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
-    if (!registered.load(std::memory_order_relaxed)) {
-      capturing.store(true, std::memory_order_relaxed);
-      while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
+    awaitRegistration();
     SimDesktop::captureWindowInto(window, bmp);
+  }
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    awaitRegistration();
+    SimDesktop::captureWindowAreaInto(window, area, bmp);
   }
   void postOwnHotkey(WindowHandle owner) override {
     SimDesktop::postOwnHotkey(owner);
@@ -282,6 +285,13 @@ class RegisteringDesktop : public RealThreadsDesktop {
   std::atomic<bool> capturing{false};
   std::atomic<bool> registered{false};
   std::atomic<bool> posted{false};
+
+ private:
+  void awaitRegistration() {
+    if (registered.load(std::memory_order_relaxed)) return;
+    capturing.store(true, std::memory_order_relaxed);
+    while (!registered.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
 };
 
 // 开始 before F4 is registered, as during the start-up notice: the window's
@@ -293,7 +303,8 @@ TEST(ThreadHandover, ASupervisorReadsF4sIdRaceFreeWhileTheWindowsThreadRegisters
   AppState state;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   HotkeyRegistrar hotkeys;
   std::atomic<bool> shutDown{false};
@@ -390,6 +401,11 @@ class TurnTakingDesktop : public RealThreadsDesktop {
 
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     RealThreadsDesktop::captureWindowInto(window, bmp);
+    holdReadyPressForAClick();
+  }
+  void captureWindowAreaInto(WindowHandle window, const Rect& area,
+                             std::vector<std::uint8_t>& bmp) override {
+    RealThreadsDesktop::captureWindowAreaInto(window, area, bmp);
     holdReadyPressForAClick();
   }
   WaitResult waitForTimerOrMessage(TimerHandle timer) override {
@@ -586,7 +602,8 @@ TEST(ThreadHandover, ReshufflesWaitOutTheClickTicksClicksAndHoldTheMouseFromThem
   state.hotkeyId = 0;
   ControlPanel panel(widgets, widgets);
   ClickPauses pauses(panel);
-  Supervisor supervisor(desktop, state, panel, pauses);
+  ElevationCheck elevation;
+  Supervisor supervisor(desktop, state, panel, pauses, elevation);
   ClickTicks ticks(desktop, state, panel);
   widgets.setText(Control::autoRunButton, texts::kAutoRunStart);
   widgets.onTitle = [&](std::string_view title) {

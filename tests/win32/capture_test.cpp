@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "board/classify.h"
 #include "board/image.h"
@@ -79,6 +80,55 @@ TEST(Win32Capture, WindowIsCapturedWholeAtItsRectangle) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+// The probes take a picture of a few pixels where they compare them: the
+// same pixels as the picture of the whole window shows there.
+TEST(Win32Capture, AnAreaOfAWindowIsCapturedAsThePictureOfTheWholeShowsIt) {
+  PaintedWindow window("pairlink area capture", {200, 120, 800, 680});
+  Win32Desktop desktop;
+  const WindowHandle handle = handleOf(window.hwnd());
+  const POINT client = window.clientOffset();
+  RECT clientRect;
+  GetClientRect(window.hwnd(), &clientRect);
+  const Image whole =
+      captureWhenPainted(desktop, handle, client, clientRect.right, clientRect.bottom);
+  ASSERT_EQ(whole.width(), 600);
+
+  struct Case {
+    const char* what;
+    Rect area;
+  };
+  for (const Case& c : {Case{"a few pixels inside", {451, 377, 455, 381}},
+                        Case{"the corner, frame included", {0, 0, 5, 3}},
+                        Case{"the last row and column", {590, 550, 600, 560}}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes;
+    desktop.captureWindowAreaInto(handle, c.area, bytes);
+    Image part;
+    ASSERT_TRUE(part.loadBmp(bytes));
+    ASSERT_EQ(part.width(), c.area.right - c.area.left);
+    ASSERT_EQ(part.height(), c.area.bottom - c.area.top);
+    int differing = 0;
+    for (int y = 0; y < part.height(); ++y) {
+      for (int x = 0; x < part.width(); ++x) {
+        differing += part.getPixel(x, y) != whole.getPixel(c.area.left + x, c.area.top + y);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+
+  // Past the window's rectangle, empty, or of no window: nothing.
+  for (const Rect& area :
+       {Rect{595, 0, 605, 5}, Rect{0, 558, 5, 561}, Rect{-1, 0, 4, 4}, Rect{10, 10, 10, 20}}) {
+    std::vector<std::uint8_t> bytes{1, 2, 3};
+    desktop.captureWindowAreaInto(handle, area, bytes);
+    EXPECT_TRUE(bytes.empty()) << area.left << "," << area.top;
+  }
+  window.destroy();
+  std::vector<std::uint8_t> bytes{1, 2, 3};
+  desktop.captureWindowAreaInto(handle, {0, 0, 4, 4}, bytes);
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST(Win32Capture, ScreenIsCapturedAtItsSize) {

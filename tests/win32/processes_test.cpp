@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
+
 #include "input/game_process.h"
 #include "win32/toolhelp_snapshot.h"
 #include "win32/win32_desktop.h"
@@ -15,6 +17,17 @@ TEST(Win32Processes, FindsThisTestProgramByItsExecutableName) {
   EXPECT_EQ(findProcessByName(desktop, "PAIRLINK_WIN32_TESTS.EXE"), self);
   EXPECT_EQ(findProcessByName(desktop, "PAIRLINK_WIN32_TESTS.EXE", true), 0u);
   EXPECT_EQ(findProcessByName(desktop, "no-such-program.exe"), 0u);
+}
+
+TEST(Win32Processes, TellsWhenARunningProcessStarted) {
+  Win32Desktop desktop;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  ASSERT_TRUE(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user));
+  const std::uint64_t ours =
+      static_cast<std::uint64_t>(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+  EXPECT_EQ(desktop.processStartTime(GetCurrentProcessId()), ours);
+  // Ids are multiples of four: this one is no process.
+  EXPECT_EQ(desktop.processStartTime(0xFFFFFFF1), std::nullopt);
 }
 
 TEST(Win32Processes, ASnapshotIsTriedAgainOnlyWhileItFailsWithBadLength) {
