@@ -142,6 +142,8 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
       panel_.setTitle(texts::kTitleAwaitingReshuffle);
       panel_.setTitle(texts::kTitleReshuffleWait);
       if (!pause(kBeforeReshuffleMs)) return RoundEnd::supervisorEnds;
+      // A spot hidden before the wait may show again: its warning ends now.
+      pauses_.report(PauseSource::probeSpots, roundSpotsReach(desktop_, state_.gameWindow));
       reshuffle();
       if (closing_) return RoundEnd::supervisorEnds;
     }
@@ -161,7 +163,8 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
 }
 
 bool Supervisor::roundGoesOn() {
-  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  if (round.answer == ScreenAnswer::notShown) round = confirmRoundGone(desktop_, state_.gameWindow);
   pauses_.report(PauseSource::probeSpots, round.hiddenFor);
   if (round.answer != ScreenAnswer::unknown) return round.answer == ScreenAnswer::shown;
   // A round that cannot be seen goes on; there is nothing to look at until

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "board/classify.h"
+#include "board/window_picture.h"
 #include "input/game_view.h"
 #include "input/input.h"
 
@@ -106,6 +108,20 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
 
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
   return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
+}
+
+GameReach roundSpotsReach(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
+  const GameView view = GameView::of(desktop, gameWindow.load());
+  const GameReach first = view.reachOf(areaOf(roundPatch1));
+  return first != GameReach::onGame ? first : view.reachOf(areaOf(roundPatch2));
+}
+
+ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
+  // Taken once, as a round ends: the storage goes with it.
+  Image whole;
+  takeWindowPicture(desktop, gameWindow.load(), whole);
+  if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+  return {ScreenAnswer::notShown};
 }
 
 }  // namespace pairlink

@@ -327,7 +327,9 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
                       // the watchdog's next tick starts it on the new board.
                       {kThree + simMs(20), str(texts::kTitleClickingEnded)},
                       {simMs(9620), str(texts::kTitleClickingStarted)},
-                      {simMs(11250), str(texts::kTitleNoRound)}}));
+                      // The round's end is confirmed by a picture of the
+                      // whole window, 20 ms after its spots' pictures.
+                      {simMs(11270), str(texts::kTitleNoRound)}}));
     EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
     const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
     const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
@@ -368,6 +370,27 @@ TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
   rig.runUntil(simMs(2000));
 }
 
+// A picture of one colour (a locked screen, a secure desktop) shows neither
+// spot of the round, but the round goes on underneath: its end needs a
+// picture that did not fail.
+TEST(Supervisor, APictureOfOneColourDuringARoundDoesNotEndIt) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AB\n\n\nBA");
+  rig.at(simMs(1000), [&] {
+    rig.picture() = SimPicture(rig.picture().width(), rig.picture().height(), 0);
+  });
+  rig.at(simMs(2500), [&] { rig.showRound("AB\n\n\nBA"); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(2000));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  rig.runUntil(simMs(3000));
+  for (const auto& change : rig.widgets.titles()) {
+    EXPECT_NE(change.title, texts::kTitleNoRound) << change;
+  }
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+}
+
 TEST(Supervisor, ARoundEndWithStopWhenClearedEndsTheSupervisor) {
   SupervisorRig rig;
   rig.startGame();
@@ -380,7 +403,7 @@ TEST(Supervisor, ARoundEndWithStopWhenClearedEndsTheSupervisor) {
   rig.runUntil(simMs(3000));
 
   EXPECT_EQ(rig.widgets.titles(),
-            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}, {simMs(1510), ""}}));
+            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}, {simMs(1530), ""}}));
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 0);
   EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   EXPECT_FALSE(rig.panel.isEnabled(Control::millisecondsEdit));
@@ -403,10 +426,11 @@ TEST(Supervisor, StopDuringARoundTakesEffectAfterIt) {
   rig.runUntil(simMs(500));
   rig.clickAutoRun();
   rig.runUntil(simMs(3000));
-  // The round ends with the probe at 1510 ms, the pass with its pause.
+  // The round ends with the probe at 1510 ms and the picture that confirms
+  // it at 1530 ms, the pass with its pause.
   EXPECT_EQ(rig.titlesBesidesStalls(),
             (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)}}));
-  EXPECT_EQ(rig.desktop.events().back(), (SimEvent{simMs(1510), SimTimerStart{-2000000}}));
+  EXPECT_EQ(rig.desktop.events().back(), (SimEvent{simMs(1530), SimTimerStart{-2000000}}));
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
   EXPECT_TRUE(rig.panel.isEnabled(Control::millisecondsEdit));
 }
@@ -425,7 +449,7 @@ TEST(Supervisor, StopThenStartDuringARoundKeepsTheOneSupervisor) {
   EXPECT_EQ(rig.desktop.threadsStarted(), 1u);
   // The one supervisor goes on after the round: its next pass finds none.
   EXPECT_EQ(rig.widgets.titles().at(1),
-            (SimPanel::TitleChange{simMs(1750), str(texts::kTitleNoRound)}));
+            (SimPanel::TitleChange{simMs(1770), str(texts::kTitleNoRound)}));
   EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
   rig.clickAutoRun();
   rig.runUntil(simMs(4000));
