@@ -74,6 +74,10 @@ class BenchDesktop : public SimDesktop {
   std::map<WindowHandle, std::vector<std::uint8_t>> pictures_;
 };
 
+// The game's window beside the panel, clear of it, showing a full board of 40
+// kinds, and the game's process.
+WindowHandle openBenchGame(BenchDesktop& desktop);
+
 // What reaches the panel's widgets, counted.
 struct PanelCounts {
   // Accesses handed from another thread to the window's: on Windows each is

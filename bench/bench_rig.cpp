@@ -18,16 +18,21 @@ void count(benchmark::State& state, const char* name, std::int64_t value) {
 
 }  // namespace
 
-BenchRig::BenchRig() {
+WindowHandle openBenchGame(BenchDesktop& desktop) {
   // Clear of the panel, which would cover the board's left tiles.
   desktop.setScreen(1280, 800, 0);
-  game = testing::openGameWindow(desktop, {340, 60, 1140, 700});
+  const WindowHandle game = testing::openGameWindow(desktop, {340, 60, 1140, 700});
   desktop.startProcess(testing::kGameWindowProcess, "kyodaiRPG.exe");
   SimPicture& picture = desktop.window(game).picture;
   for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
     testing::paintTile(picture, Board::positionOf(index),
                        static_cast<std::uint32_t>(index) % kKinds);
   }
+  return game;
+}
+
+BenchRig::BenchRig() {
+  game = openBenchGame(desktop);
   widgets.open(handlers);
   panel.setTimerPeriod(PanelTimer::watchdog, PanelHandlers::kWatchdogPeriodMs);
   HotkeyRegistrar hotkeys;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,21 @@ constexpr Yardstick kYardsticks[] = {
     {"BM_IsRoundInProgress", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
     {"BM_Hotkey", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
     {"BM_SupervisorPass", "BM_MemcpyGamePicture", "one memcpy of the game window's picture"},
+};
+
+// Benchmarks whose names start with `prefix` are also measured against the
+// sum of the `parts`: the steps that their work cannot do without.
+struct Floor {
+  std::string_view prefix;
+  std::vector<const char*> parts;
+  const char* meaning;
+};
+
+const Floor kFloors[] = {
+    {"BM_Hotkey",
+     {"BM_F4FloorPicture", "BM_F4FloorClassification", "BM_F4FloorCellCheck"},
+     "F4's floor: one picture of the game window into the last one's storage, one "
+     "classification and the check of which cells show the game"},
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -49,9 +65,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
                     seconds / base->second);
       }
     }
+    for (const Floor& floor : kFloors) printFloor(floor);
   }
 
  private:
+  void printFloor(const Floor& floor) const {
+    double sum = 0;
+    for (const char* part : floor.parts) {
+      const auto measured = seconds_.find(part);
+      if (measured == seconds_.end()) return;
+      sum += measured->second;
+    }
+    if (sum <= 0) return;
+    std::printf("\nas a multiple of %s (%.3f us):\n", floor.meaning, sum * 1e6);
+    for (const auto& [name, seconds] : seconds_) {
+      if (name.rfind(floor.prefix, 0) != 0) continue;
+      std::printf("  %-40s %10.1f us %10.1f x\n", name.c_str(), seconds * 1e6, seconds / sum);
+    }
+  }
+
   std::map<std::string, double, std::less<>> seconds_;
 };
 

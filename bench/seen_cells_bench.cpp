@@ -50,7 +50,7 @@ BENCHMARK(BM_UnseenCells)->Arg(0)->Arg(3)->Arg(10)->Unit(benchmark::kMicrosecond
 // window stack, one picture and the classification of those cells alone.
 void BM_TickReadsTwoCellsOnceTheyShow(benchmark::State& state) {
   CoveredGame covered(0);
-  readBoard(covered.context);
+  readBoard(covered.context, covered.game);
   for (auto _ : state) {
     state.PauseTiming();
     covered.board.setType(Board::linearIndex({5, 5}), kNotSeen);
@@ -64,7 +64,7 @@ BENCHMARK(BM_TickReadsTwoCellsOnceTheyShow)->Unit(benchmark::kMicrosecond);
 // A tick while the cells not seen are still covered: the look alone.
 void BM_TickWhileTheCellsNotSeenAreCovered(benchmark::State& state) {
   CoveredGame covered(1);
-  readBoard(covered.context);
+  readBoard(covered.context, covered.game);
   if (!covered.board.hasCellNotSeen()) state.SkipWithError("the cover hides no cell");
   for (auto _ : state) benchmark::DoNotOptimize(readCellsNowShown(covered.context));
 }

@@ -38,9 +38,10 @@ void PanelHandlers::toggleClicking() {
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
   const bool minimized = game != 0 && desktop_.isMinimized(game);
   if (!minimized) {
-    readBoard(capture_);
+    const WindowHandle before = state_.gameWindow;
+    readBoard(capture_, game);
     // A pair left half clicked may have been finished or undone meanwhile.
-    selection_.hotkeyReadBoard();
+    selection_.hotkeyReadBoard(state_.board, state_.gameWindow == before);
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.board) : WarningText{});
@@ -82,7 +83,11 @@ void PanelHandlers::onTimer(PanelTimer timer) {
 
 void PanelHandlers::onWatchdogTick() {
   panel_.setText(Control::periodLabel, integerToText(panel_.timerPeriod(PanelTimer::click)));
-  if (panel_.title() == texts::kTitleClickingEnded && panel_.isChecked(Control::keepAliveCheck)) {
+  // An F4 that found the game minimized was refused, and tries again until
+  // the game is back.
+  const std::string title = panel_.title();
+  if ((title == texts::kTitleClickingEnded || title == texts::kTitleGameMinimized) &&
+      panel_.isChecked(Control::keepAliveCheck)) {
     pressOwnHotkey(desktop_, panel_);
   }
 }
@@ -95,7 +100,7 @@ void PanelHandlers::onClickTick() {
   // The second click of a pair goes out as the tick before left it, unread.
   std::optional<UnseenCells> reading;
   if (selection_.boardInDoubt()) {
-    reading = readBoard(capture_);
+    reading = readBoard(capture_, state_.gameWindow);
     selection_.boardRead(state_.board);
   } else if (!selection_.secondClickDue() && state_.board.hasCellNotSeen()) {
     reading = readCellsNowShown(capture_);

@@ -76,14 +76,7 @@ bool pictureFailed(const Image& picture) {
   if (picture.width() < last.x + kTileWidth || picture.height() < last.y + kTileHeight) {
     return true;
   }
-  // Stops at the first pixel that differs, which in a real picture comes soon.
-  const Colour first = picture.getPixel(0, 0);
-  for (std::int32_t y = 0; y < picture.height(); ++y) {
-    for (std::int32_t x = 0; x < picture.width(); ++x) {
-      if (picture.getPixel(x, y) != first) return false;
-    }
-  }
-  return true;
+  return picture.isOneColour();
 }
 
 TileFingerprint cutTile(CaptureContext& context, CellPos pos, ClassificationMemo& memo) {

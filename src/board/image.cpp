@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "board/little_endian.h"
 #include "platform/bmp_layout.h"
@@ -10,12 +11,22 @@ namespace pairlink {
 
 namespace {
 
-// Offsets within the 40-byte info header.
-constexpr std::size_t kWidthAt = 4;
-constexpr std::size_t kHeightAt = 8;
-constexpr std::size_t kBitCountAt = 14;
-constexpr std::size_t kCompressionAt = 16;
-constexpr std::size_t kColoursUsedAt = 32;
+// Offsets within the byte form: the file header's fields, then the info
+// header's.
+constexpr std::size_t kFileSizeAt = 2;
+constexpr std::size_t kReservedAt = 6;
+constexpr std::size_t kPixelsAtAt = 10;
+constexpr std::size_t kInfoAt = bmp::kFileHeaderSize;
+constexpr std::size_t kWidthAt = kInfoAt + 4;
+constexpr std::size_t kHeightAt = kInfoAt + 8;
+constexpr std::size_t kBitCountAt = kInfoAt + 14;
+constexpr std::size_t kCompressionAt = kInfoAt + 16;
+constexpr std::size_t kColoursUsedAt = kInfoAt + 32;
+// The same fields of a 12-byte core header.
+constexpr std::size_t kCoreWidthAt = kInfoAt + 4;
+constexpr std::size_t kCoreHeightAt = kInfoAt + 6;
+constexpr std::size_t kCorePlanesAt = kInfoAt + 8;
+constexpr std::size_t kCoreBitCountAt = kInfoAt + 10;
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
 
@@ -51,12 +62,66 @@ std::uint64_t pixelRowsSize(std::int64_t width, std::int64_t height, std::uint16
   return rowBytes * static_cast<std::uint64_t>(height);
 }
 
-// Shades of grey from black to white, one entry per colour index.
-void appendGreyPalette(ByteString& block, std::uint64_t entries) {
+// Shades of grey from black to white, one entry per colour index, at `table`.
+void writeGreyPalette(std::uint8_t* table, std::uint64_t entries) {
   for (std::uint64_t i = 0; i < entries; ++i) {
     const auto level = static_cast<std::uint8_t>(i * 255 / (entries - 1));
-    block.insert(block.end(), {level, level, level, 0});
+    std::uint8_t* entry = table + 4 * i;
+    entry[0] = entry[1] = entry[2] = level;
+    entry[3] = 0;
   }
+}
+
+// Makes `block` `size` zero bytes whose info header says 40 bytes, the size
+// and the depth; the rest of its fields stay zero.
+void startBlock(ByteString& block, std::uint64_t size, std::uint32_t width, std::uint32_t height,
+                std::uint16_t planes, std::uint16_t bitCount) {
+  bmp::fitStorage(block, size);
+  block.assign(size, 0);
+  writeU32(&block[bmp::kFileHeaderSize], bmp::kInfoHeaderSize);
+  writeU32(&block[bmp::kFileHeaderSize + 4], width);
+  writeU32(&block[bmp::kFileHeaderSize + 8], height);
+  writeU16(&block[bmp::kFileHeaderSize + 12], planes);
+  writeU16(&block[bmp::kFileHeaderSize + 14], bitCount);
+}
+
+// Where the parts of a BMP byte form lie.
+struct Layout {
+  bool coreHeader = false;
+  std::uint64_t colourEntries = 0;
+  std::uint64_t pixelsAt = 0;
+};
+
+// The layout of bytes that hold a whole picture the image can take: every
+// row and every colour entry the header promises has to be there.
+std::optional<Layout> layoutOf(const ByteString& bytes) {
+  const std::uint64_t size = bytes.size();
+  if (size < bmp::kHeadersSize) return std::nullopt;
+  if (bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  if (readU32(&bytes[kFileSizeAt]) > size) return std::nullopt;
+  const std::uint32_t headerSize = readU32(&bytes[kInfoAt]);
+  if (headerSize != bmp::kInfoHeaderSize && headerSize != kCoreHeaderSize) return std::nullopt;
+  const bool core = headerSize == kCoreHeaderSize;
+
+  const std::uint16_t bitCount = readU16(&bytes[core ? kCoreBitCountAt : kBitCountAt]);
+  if (!isKnownDepth(bitCount)) return std::nullopt;
+  const std::uint64_t pixelsAt = readU32(&bytes[kPixelsAtAt]);
+  if (pixelsAt >= size) return std::nullopt;
+
+  const std::uint64_t entries =
+      colourTableEntries(bitCount, core ? 0 : readU32(&bytes[kColoursUsedAt]));
+  const std::int64_t width =
+      core ? readU16(&bytes[kCoreWidthAt]) : static_cast<std::int32_t>(readU32(&bytes[kWidthAt]));
+  const std::int64_t height =
+      core ? readU16(&bytes[kCoreHeightAt]) : static_cast<std::int32_t>(readU32(&bytes[kHeightAt]));
+  const std::uint64_t rowsSize = pixelRowsSize(width, height, bitCount, entries);
+  if (rowsSize == 0 || rowsSize > size - pixelsAt) return std::nullopt;
+  const std::uint64_t tableAt = bmp::kFileHeaderSize + headerSize;
+  const std::uint64_t entrySize = core ? 3 : 4;
+  if (entries > (size - tableAt) / entrySize) return std::nullopt;
+
+  if (!core && readU32(&bytes[kCompressionAt]) != 0) return std::nullopt;
+  return Layout{core, entries, pixelsAt};
 }
 
 }  // namespace
@@ -79,6 +144,13 @@ void Image::adoptHeader() {
   bitCount_ = readU16(&block_[kBitCountAt]);
   colourCount_ = colourTableEntries(bitCount_, readU32(&block_[kColoursUsedAt]));
   stride_ = bmp::stride(static_cast<std::uint64_t>(width_), bitCount_);
+  const std::uint64_t pixelsAt = bmp::kHeadersSize + 4 * colourCount_;
+  block_[0] = 'B';
+  block_[1] = 'M';
+  writeU32(&block_[kFileSizeAt],
+           static_cast<std::uint32_t>(pixelsAt + stride_ * static_cast<std::uint64_t>(height_)));
+  writeU32(&block_[kReservedAt], 0);
+  writeU32(&block_[kPixelsAtAt], static_cast<std::uint32_t>(pixelsAt));
 }
 
 bool Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) {
@@ -89,98 +161,71 @@ bool Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) 
   const std::uint64_t rowsSize = pixelRowsSize(width, height, bitCount, entries);
   if (rowsSize == 0) return false;
 
-  ByteString block;
-  block.reserve(bmp::kInfoHeaderSize + 4 * entries + rowsSize);
-  appendU32(block, bmp::kInfoHeaderSize);
-  appendU32(block, static_cast<std::uint32_t>(width));
-  appendU32(block, static_cast<std::uint32_t>(height));
-  appendU16(block, 1);
-  appendU16(block, bitCount);
-  block.resize(bmp::kInfoHeaderSize, 0);
-  appendGreyPalette(block, entries);
-  block.resize(block.size() + rowsSize, 0);
-  block_ = std::move(block);
+  startBlock(block_, bmp::kHeadersSize + 4 * entries + rowsSize, static_cast<std::uint32_t>(width),
+             static_cast<std::uint32_t>(height), 1, bitCount);
+  writeGreyPalette(&block_[bmp::kHeadersSize], entries);
   adoptHeader();
   return true;
 }
 
 bool Image::loadBmp(const ByteString& bytes) {
   clear();
-  const std::uint64_t size = bytes.size();
-  if (size < bmp::kHeadersSize) return false;
-  if (bytes[0] != 'B' || bytes[1] != 'M') return false;
-  if (readU32(&bytes[2]) > size) return false;
-
-  ByteString header;
-  const std::uint32_t headerSize = readU32(&bytes[14]);
-  if (headerSize == bmp::kInfoHeaderSize) {
-    header.assign(bytes.begin() + 14, bytes.begin() + 54);
-  } else if (headerSize == kCoreHeaderSize) {
-    appendU32(header, bmp::kInfoHeaderSize);
-    appendU32(header, readU16(&bytes[18]));
-    appendU32(header, readU16(&bytes[20]));
-    appendU16(header, readU16(&bytes[22]));
-    appendU16(header, readU16(&bytes[24]));
-    header.resize(bmp::kInfoHeaderSize, 0);
+  const std::optional<Layout> layout = layoutOf(bytes);
+  if (!layout) return false;
+  const std::uint64_t pixelAreaSize = bytes.size() - layout->pixelsAt;
+  const std::uint64_t tableSize = 4 * layout->colourEntries;
+  const std::uint64_t size = bmp::kHeadersSize + tableSize + pixelAreaSize;
+  if (layout->coreHeader) {
+    startBlock(block_, size, readU16(&bytes[kCoreWidthAt]), readU16(&bytes[kCoreHeightAt]),
+               readU16(&bytes[kCorePlanesAt]), readU16(&bytes[kCoreBitCountAt]));
   } else {
-    return false;
+    bmp::fitStorage(block_, size);
+    block_.assign(size, 0);
+    std::memcpy(block_.data(), bytes.data(), bmp::kHeadersSize);
   }
-
-  const std::uint16_t bitCount = readU16(&header[kBitCountAt]);
-  if (!isKnownDepth(bitCount)) return false;
-  const std::uint64_t pixelsAt = readU32(&bytes[10]);
-  if (pixelsAt >= size) return false;
-  const std::uint64_t pixelAreaSize = size - pixelsAt;
-
-  // A picture must fit the bytes it came in: every row and every colour entry
-  // the header promises has to be there.
-  const std::uint64_t entries = colourTableEntries(bitCount, readU32(&header[kColoursUsedAt]));
-  const std::uint64_t rowsSize =
-      pixelRowsSize(static_cast<std::int32_t>(readU32(&header[kWidthAt])),
-                    static_cast<std::int32_t>(readU32(&header[kHeightAt])), bitCount, entries);
-  if (rowsSize == 0 || rowsSize > pixelAreaSize) return false;
-  const std::uint64_t tableAt = bmp::kFileHeaderSize + headerSize;
-  const std::uint64_t entrySize = headerSize == kCoreHeaderSize ? 3 : 4;
-  if (entries > (size - tableAt) / entrySize) return false;
-
-  if (readU32(&header[kCompressionAt]) != 0) return false;
-
-  block_.reserve(bmp::kInfoHeaderSize + 4 * entries + pixelAreaSize);
-  block_.assign(header.begin(), header.end());
-  for (std::uint64_t i = 0; i < entries; ++i) {
-    const auto entry = bytes.begin() + static_cast<std::ptrdiff_t>(tableAt + i * entrySize);
-    block_.insert(block_.end(), entry, entry + static_cast<std::ptrdiff_t>(entrySize));
-    if (entrySize == 3) block_.push_back(0);
+  const std::uint64_t tableAt =
+      layout->coreHeader ? bmp::kFileHeaderSize + kCoreHeaderSize : bmp::kHeadersSize;
+  const std::uint64_t entrySize = layout->coreHeader ? 3 : 4;
+  for (std::uint64_t i = 0; i < layout->colourEntries; ++i) {
+    // A 3-byte entry of a core header is widened with a zero byte.
+    std::memcpy(&block_[bmp::kHeadersSize + 4 * i], &bytes[tableAt + i * entrySize], entrySize);
   }
-  block_.insert(block_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(pixelsAt), bytes.end());
+  std::memcpy(&block_[bmp::kHeadersSize + tableSize], &bytes[layout->pixelsAt], pixelAreaSize);
   adoptHeader();
   return true;
 }
 
+bool Image::loadBmp(ByteString&& bytes) {
+  const std::optional<Layout> layout = layoutOf(bytes);
+  if (!layout || layout->coreHeader ||
+      layout->pixelsAt != bmp::kHeadersSize + 4 * layout->colourEntries) {
+    return loadBmp(static_cast<const ByteString&>(bytes));
+  }
+  clear();
+  block_.swap(bytes);
+  adoptHeader();
+  return true;
+}
+
+ByteString Image::takeStorage() {
+  ByteString storage;
+  storage.swap(block_);
+  clear();
+  return storage;
+}
+
 ByteString Image::exportBmp() const {
   if (empty()) return {};
-  const std::uint64_t tableBytes = 4 * colourCount_;
-  const std::uint64_t pixelsAt = bmp::kHeadersSize + tableBytes;
-  const std::uint64_t fileSize = pixelsAt + stride_ * static_cast<std::uint64_t>(height_);
-  ByteString out;
-  out.reserve(fileSize);
-  out.push_back('B');
-  out.push_back('M');
-  appendU32(out, static_cast<std::uint32_t>(fileSize));
-  appendU16(out, 0);
-  appendU16(out, 0);
-  appendU32(out, static_cast<std::uint32_t>(pixelsAt));
   // A loaded picture may carry bytes beyond its last row; they are not part of it.
-  out.insert(out.end(), block_.begin(),
-             block_.begin() + static_cast<std::ptrdiff_t>(fileSize - bmp::kFileHeaderSize));
-  return out;
+  const std::uint32_t fileSize = readU32(&block_[kFileSizeAt]);
+  return ByteString(block_.begin(), block_.begin() + fileSize);
 }
 
 bool Image::hasPixelAccess() const { return bitCount_ == 24 || bitCount_ == 32; }
 
 std::size_t Image::pixelOffset(std::int32_t x, std::int32_t y) const {
   const std::uint64_t row = static_cast<std::uint64_t>(height_ - 1 - y);
-  return bmp::kInfoHeaderSize + 4 * colourCount_ + row * stride_ +
+  return bmp::kHeadersSize + 4 * colourCount_ + row * stride_ +
          static_cast<std::uint64_t>(x) * (bitCount_ / 8);
 }
 
@@ -188,6 +233,29 @@ Colour Image::getPixel(std::int32_t x, std::int32_t y) const {
   if (!hasPixelAccess() || x < 0 || x >= width_ || y < 0 || y >= height_) return 0;
   const std::uint8_t* pixel = &block_[pixelOffset(x, y)];
   return colourOf(pixel[2], pixel[1], pixel[0]);
+}
+
+bool Image::isOneColour() const {
+  if (bitCount_ != 24) {
+    const Colour first = getPixel(0, 0);
+    for (std::int32_t y = 0; y < height_; ++y) {
+      for (std::int32_t x = 0; x < width_; ++x) {
+        if (getPixel(x, y) != first) return false;
+      }
+    }
+    return true;
+  }
+  // Each row's pixel bytes, its padding left out, against a row of the first
+  // pixel: a whole picture's worth of getPixel calls is what F4 would pay for
+  // a picture whose top is one colour down to the board.
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(width_);
+  const std::uint8_t* first = &block_[pixelOffset(0, 0)];
+  ByteString pattern(rowBytes);
+  for (std::size_t at = 0; at < rowBytes; at += 3) std::memcpy(&pattern[at], first, 3);
+  for (std::int32_t y = 0; y < height_; ++y) {
+    if (std::memcmp(&block_[pixelOffset(0, y)], pattern.data(), rowBytes) != 0) return false;
+  }
+  return true;
 }
 
 bool Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {

@@ -14,11 +14,13 @@ constexpr Colour colourOf(std::uint8_t red, std::uint8_t green, std::uint8_t blu
          static_cast<Colour>(blue) << 16;
 }
 
-// A raster picture held as one block: the 40-byte info header, the colour table
-// and the pixel rows, bottom row first, each row padded to whole 4-byte words.
-// Its BMP byte form is exact to the byte, because pictures are compared by their
-// exports. Every operation fails quietly; a failing create or loadBmp leaves the
-// image empty, and no operation reads or writes outside the block.
+// A raster picture held as one block in its BMP byte form: the 14-byte file
+// header, the 40-byte info header, the colour table and the pixel rows, bottom
+// row first, each row padded to whole 4-byte words. That form is exact to the
+// byte, because pictures are compared by their exports. Every operation fails
+// quietly; a failing create or load leaves the image empty, and no operation
+// reads or writes outside the block. The block's storage is sized for the
+// picture held: a picture never keeps the room a larger one before it took.
 class Image {
  public:
   bool empty() const { return block_.empty(); }
@@ -33,6 +35,15 @@ class Image {
   // The loaded info header is kept field for field; a 12-byte core header is
   // widened to 40 bytes.
   bool loadBmp(const ByteString& bytes);
+  // The same, taking the bytes' storage for the block where they are laid out
+  // as the block is (a 40-byte info header, the pixels right after the colour
+  // table), as a capture gives them; otherwise they are copied.
+  bool loadBmp(ByteString&& bytes);
+  // Hands the block's storage over for the next picture to be written into,
+  // leaving the image empty.
+  ByteString takeStorage();
+  // The bytes the block holds room for.
+  std::size_t storageSize() const { return block_.capacity(); }
   // The BMP file bytes, with bfSize and bfOffBits computed afresh; empty when
   // the image is.
   ByteString exportBmp() const;
@@ -40,6 +51,8 @@ class Image {
   // Pixel access works at 24 and 32 bits per pixel. Outside the picture
   // getPixel gives 0 and setPixel writes nothing.
   Colour getPixel(std::int32_t x, std::int32_t y) const;
+  // Whether getPixel gives every pixel the same colour; true when empty.
+  bool isOneColour() const;
   bool setPixel(std::int32_t x, std::int32_t y, Colour colour);
   // Copies the width x height rectangle at (x, y) of this picture to (dx, dy)
   // of `destination`. The rectangle must lie wholly inside both pictures, or
@@ -48,7 +61,8 @@ class Image {
                 Image& destination, std::int32_t dx, std::int32_t dy) const;
 
  private:
-  // Validates and caches the geometry of the header held at the block's start.
+  // Caches the geometry of the info header held in the block and writes the
+  // file header's sizes for it.
   void adoptHeader();
   void clear();
   bool hasPixelAccess() const;

@@ -1,13 +1,11 @@
 #include "board/window_picture.h"
 
-#include <vector>
-
 namespace pairlink {
 
 void takeWindowPicture(Desktop& desktop, WindowHandle window, Image& picture) {
-  thread_local std::vector<std::uint8_t> bytes;
+  ByteString bytes = picture.takeStorage();
   desktop.captureWindowInto(window, bytes);
-  picture.loadBmp(bytes);
+  picture.loadBmp(std::move(bytes));
 }
 
 }  // namespace pairlink

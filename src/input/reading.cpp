@@ -1,7 +1,6 @@
 #include "input/reading.h"
 
 #include "board/window_picture.h"
-#include "texts.h"
 
 namespace pairlink {
 
@@ -42,9 +41,8 @@ UnseenCells unseenInPicture(const Image& picture, UnseenCells unseen, const Cell
 
 }  // namespace
 
-UnseenCells readBoard(CaptureContext& context) {
+UnseenCells readBoard(CaptureContext& context, WindowHandle game) {
   Desktop& desktop = context.desktop;
-  const WindowHandle game = desktop.findWindowByTitle(texts::kGameWindowTitle);
   const UnseenCells before = unseenCells(GameView::of(desktop, game));
   captureGameWindow(context, game);
   const UnseenCells unseen =

@@ -16,9 +16,9 @@ namespace pairlink {
 // picture failed.
 
 // F4's reading, and the reading while the game's selection is in doubt:
-// looks the game window up, takes a fresh picture and reads every cell seen
-// afresh, in this picture's numbering.
-UnseenCells readBoard(CaptureContext& context);
+// takes a fresh picture of the game window, as just looked up (0 for none),
+// and reads every cell seen afresh, in this picture's numbering.
+UnseenCells readBoard(CaptureContext& context, WindowHandle game);
 
 // A click tick's: the cells not seen that show now are read from a fresh
 // picture into the board's numbering; every other cell stays as the board

@@ -142,8 +142,10 @@ class Desktop {
     captureWindowInto(window, bmp);
     return bmp;
   }
-  // The same picture into `bmp`, whose storage is reused where it can be: a
-  // caller that captures again and again touches the same pages each time.
+  // The same picture into `bmp`, whose storage is reused when it is no larger
+  // than the picture needs and given back when it is (bmp::fitStorage): a
+  // caller that captures again and again touches the same pages each time, and
+  // keeps no room a larger picture before it took.
   virtual void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) = 0;
   // The same picture of `area` alone, a rectangle in picture coordinates (from
   // the top-left corner of the window's whole rectangle, or of the screen for

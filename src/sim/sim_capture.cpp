@@ -17,7 +17,12 @@ SimPicture SimDesktop::screenPicture() const {
   return screen;
 }
 
-bool SimDesktop::takeCaptureTime() {
+void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+  capturePictureInto(handle, bmp);
+  if (captureHook_) captureHook_(handle, bmp);
+}
+
+bool SimDesktop::takeCaptureTime(WindowHandle handle) {
   ++capturesTaken_;
   if (captureMs_ > 0) {
     // The picture is the one the window shows when the capture ends.
@@ -26,11 +31,12 @@ bool SimDesktop::takeCaptureTime() {
     waitUntil([end] { return end; });
     --capturesInFlight_;
   }
+  if (whileCapturing_) whileCapturing_(handle);
   return !capturesFail_;
 }
 
-void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
-  if (!takeCaptureTime()) {
+void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
+  if (!takeCaptureTime(handle)) {
     bmp.clear();
     return;
   }
@@ -56,7 +62,7 @@ void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t
 void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
                                        std::vector<std::uint8_t>& bmp) {
   bmp.clear();
-  if (!takeCaptureTime()) return;
+  if (!takeCaptureTime(handle)) return;
   const Window* w = handle == 0 ? nullptr : find(handle);
   if (handle != 0 && !w) return;
   const Rect shown = w ? shownRect(*w) : Rect{0, 0, screenWidth_, screenHeight_};

@@ -90,15 +90,27 @@ std::uint32_t SimDesktop::windowProcessId(WindowHandle handle) {
   return w ? w->processId : 0;
 }
 
-std::uint32_t SimDesktop::processIdAtPoint(Point screen) {
+const SimDesktop::Window* SimDesktop::windowAt(Point screen) const {
   const std::vector<const Window*> order = zOrder();
   for (auto w = order.rbegin(); w != order.rend(); ++w) {
     const Rect& r = (*w)->rect;
     if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) {
-      return (*w)->processId;
+      return *w;
     }
   }
-  return 0;
+  return nullptr;
+}
+
+std::uint32_t SimDesktop::processIdAtPoint(Point screen) {
+  const Window* w = windowAt(screen);
+  return w ? w->processId : 0;
+}
+
+void SimDesktop::raiseWindow(WindowHandle handle) {
+  const auto w = std::ranges::find(windows_, handle, &Window::handle);
+  if (w == windows_.end())
+    fatalError("the simulated desktop has no window " + std::to_string(handle));
+  std::rotate(w, w + 1, windows_.end());
 }
 
 bool SimDesktop::isOnMonitor(Point screen) {

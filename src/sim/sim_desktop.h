@@ -128,8 +128,34 @@ class SimDesktop : public Desktop {
   bool mouseButtonDown() override;
   MouseHold mouseHold() override { return mouseHold_; }
   // The user presses (true) or lets go of (false) a button: kMouseLeftDown,
-  // kMouseRightDown, kMouseMiddleDown or kMouseSideDown.
+  // kMouseRightDown, kMouseMiddleDown or kMouseSideDown, where the cursor is.
   void holdMouseButton(std::uint32_t downFlag, bool held);
+  // The user moves the mouse: the cursor goes there, as the tool's own moves
+  // put it, but nothing of the tool's is logged.
+  void moveMouse(Point to) { cursor_ = to; }
+
+  // A button pressed or let go, by the tool's injected input or by the user,
+  // and where it landed.
+  struct Press {
+    SimTime time = 0;
+    // One button's down or up flag, as mouse_event takes it.
+    std::uint32_t flags = 0;
+    bool byUser = false;
+    Point screen;
+    // The window at that point and its process; 0 for none.
+    WindowHandle window = 0;
+    std::uint32_t processId = 0;
+    // The point in picture coordinates of that window.
+    Point inWindow;
+    // The down flags of the buttons the user held just before.
+    std::uint32_t userButtons = 0;
+  };
+  // Every press and release since the desktop was made, but for those
+  // forgotten: the one numbered n (from 0) is presses()[n - pressesForgotten()].
+  const std::vector<Press>& presses() const { return presses_; }
+  std::size_t pressesForgotten() const { return pressesForgotten_; }
+  // Forgets the presses numbered below `count`, which every reader has seen.
+  void forgetPresses(std::size_t count);
   // A window of this process holds the mouse capture; 0: none.
   void setMouseCaptureProcessId(std::uint32_t processId) {
     mouseHold_.captureProcessId = processId;
@@ -144,9 +170,27 @@ class SimDesktop : public Desktop {
   std::size_t processSnapshots() const { return processSnapshots_; }
   std::optional<std::uint64_t> processStartTime(std::uint32_t processId) override;
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
-  // A minimized window's area shows what its whole picture does there.
+  // A minimized window's area shows what its whole picture does there. The
+  // capture hook looks at captures of whole windows alone.
   void captureWindowAreaInto(WindowHandle window, const Rect& area,
                              std::vector<std::uint8_t>& bmp) override;
+  // Looks at every capture as it ends, on the capturing thread, and may change
+  // what it gives: a capture that fails, comes back blank or in one colour, or
+  // shows what lies over the window, as one does under Wine. None by default.
+  using CaptureHook = std::function<void(WindowHandle window, std::vector<std::uint8_t>& bmp)>;
+  void setCaptureHook(CaptureHook hook) { captureHook_ = std::move(hook); }
+  // What other programs do while a capture is taken, whatever the capturing
+  // thread waits for: runs as the capture ends, before its picture is copied.
+  void whileCapturing(std::function<void(WindowHandle window)> happening) {
+    whileCapturing_ = std::move(happening);
+  }
+  // The window on the screen at a point, the one a click there would reach;
+  // nothing when none lies there.
+  const Window* windowAt(Point screen) const;
+  // Puts the window above the others of its kind (topmost or not).
+  void raiseWindow(WindowHandle window);
+  // The windows on the screen, the lowest first.
+  std::vector<const Window*> zOrder() const;
 
   // Input and timing: a virtual clock and a log of every action with its time.
   // A wait that dispatches messages runs what falls due on the clock, in order;
@@ -303,10 +347,9 @@ class SimDesktop : public Desktop {
   Window* find(WindowHandle window);
   // The rectangle the system reports: off the screen while minimized.
   static Rect shownRect(const Window& window);
-  // Counts a capture and lets it take its time; false when it fails.
-  bool takeCaptureTime();
-  // The windows on the screen, the lowest first.
-  std::vector<const Window*> zOrder() const;
+  // Counts a capture, lets it take its time and lets other programs act
+  // meanwhile; false when it fails.
+  bool takeCaptureTime(WindowHandle window);
 
   std::vector<Window> windows_;
   std::vector<Trim> trims_;
@@ -325,6 +368,8 @@ class SimDesktop : public Desktop {
   std::size_t capturesTaken_ = 0;
 
   void log(SimAction action);
+  void logPress(std::uint32_t flags, bool byUser);
+  void capturePictureInto(WindowHandle window, std::vector<std::uint8_t>& bmp);
 
   SimClock clock_;
   std::vector<SimEvent> events_;
@@ -332,6 +377,10 @@ class SimDesktop : public Desktop {
   // Down flags of the buttons pressed by injected input and by the user.
   std::uint32_t injectedButtons_ = 0;
   std::uint32_t userButtons_ = 0;
+  std::vector<Press> presses_;
+  std::size_t pressesForgotten_ = 0;
+  CaptureHook captureHook_;
+  std::function<void(WindowHandle)> whileCapturing_;
   MouseHold mouseHold_;
   std::function<void()> whileNextSleep_;
   std::vector<Hotkey> hotkeys_;

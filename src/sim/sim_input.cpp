@@ -103,15 +103,39 @@ void SimDesktop::mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t d
   for (const std::uint32_t down :
        {kMouseLeftDown, kMouseRightDown, kMouseMiddleDown, kMouseSideDown}) {
     // Each button's release flag is the bit above its press flag.
-    if (flags & down) injectedButtons_ |= down;
-    if (flags & (down << 1)) injectedButtons_ &= ~down;
+    if (flags & down) {
+      logPress(down, false);
+      injectedButtons_ |= down;
+    }
+    if (flags & (down << 1)) {
+      logPress(down << 1, false);
+      injectedButtons_ &= ~down;
+    }
   }
 }
 
 bool SimDesktop::mouseButtonDown() { return (injectedButtons_ | userButtons_) != 0; }
 
 void SimDesktop::holdMouseButton(std::uint32_t downFlag, bool held) {
+  logPress(held ? downFlag : downFlag << 1, true);
   userButtons_ = held ? userButtons_ | downFlag : userButtons_ & ~downFlag;
+}
+
+void SimDesktop::logPress(std::uint32_t flags, bool byUser) {
+  Press press{clock_.now(), flags, byUser, cursor_, 0, 0, {}, userButtons_};
+  if (const Window* w = windowAt(cursor_)) {
+    press.window = w->handle;
+    press.processId = w->processId;
+    press.inWindow = {cursor_.x - w->rect.left, cursor_.y - w->rect.top};
+  }
+  presses_.push_back(press);
+}
+
+void SimDesktop::forgetPresses(std::size_t count) {
+  if (count <= pressesForgotten_) return;
+  const std::size_t drop = std::min(count - pressesForgotten_, presses_.size());
+  presses_.erase(presses_.begin(), presses_.begin() + static_cast<std::ptrdiff_t>(drop));
+  pressesForgotten_ += drop;
 }
 
 void SimDesktop::setCursorPos(Point screen) {

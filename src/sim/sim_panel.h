@@ -47,6 +47,7 @@ class SimPanel : public PanelWidgets {
     friend std::ostream& operator<<(std::ostream& out, const TitleChange& change);
   };
   const std::vector<TitleChange>& titles() const { return titles_; }
+  void forgetTitles() { titles_.clear(); }
   // Called after each title write, to look at the rest of the state then.
   std::function<void(std::string_view title)> onTitleWritten;
   std::string statusText() const { return statusText_; }

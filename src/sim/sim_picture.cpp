@@ -79,6 +79,8 @@ void SimPicture::bmpInto(std::int32_t width, std::int32_t height,
   if (width == width_ && height == height_) {
     // A memcpy, not an assign: under AddressSanitizer a vector's copy goes
     // through its memmove, which moves a byte at a time.
+    // Storage as the desktop's captures fit it (bmp::fitStorage).
+    bmp::fitStorage(bmp, bmp_.size());
     bmp.resize(bmp_.size());
     if (!bmp_.empty()) std::memcpy(bmp.data(), bmp_.data(), bmp_.size());
     return;

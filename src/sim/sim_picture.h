@@ -29,7 +29,8 @@ class SimPicture {
 
   // Makes `bmp` the top-left width x height of this picture as a 24-bit BMP,
   // what lies beyond it black; empty when the size is not positive. The
-  // storage of `bmp` is reused.
+  // storage of `bmp` is reused when it is no larger than the picture needs,
+  // as a desktop's capture reuses it (bmp::fitStorage).
   void bmpInto(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>& bmp) const;
   // Makes `bmp` the width x height part at (left, top) in the same form,
   // what lies beyond this picture black; empty when the size is not positive.

@@ -28,13 +28,15 @@ class GameSelection {
     // yet: the next click finishes the pair.
     firstOfPair,
     // As firstOfPair, but the second click waits for a later tick: the pair,
-    // once finished, is checked by a reading of the board.
+    // once finished, is checked by a reading of the board. While it waits a
+    // click on the first tile would unselect it, so none goes there.
     firstOfPairToCheck,
     // Anything may be selected, and the board may differ from the game's:
     // the board is read afresh before each pair.
     unknown,
     // As unknown, with `pair()` clicked since: a reading that shows both its
-    // tiles gone shows that nothing is selected.
+    // tiles gone shows that nothing is selected, and one that shows both
+    // still there that its second tile is.
     unknownPairClicked,
   };
 
@@ -42,8 +44,10 @@ class GameSelection {
     firstClickMade,
     // The second click may not go out now, and why: the game does not show
     // there (a press on a window over it does not reach the game); the user
-    // uses the mouse (a press may have gone into the game); a press of the
-    // program's own holds it (and goes in).
+    // uses the mouse (a press that went into the game is the user's to
+    // answer for: the first tile most likely stays selected, and the reading
+    // after the second click checks it); a press of the program's own holds
+    // it (and goes in, a ready or a reshuffle press that unselects).
     secondClickHidden,
     secondClickUserMouse,
     secondClickOwnPress,
@@ -55,7 +59,17 @@ class GameSelection {
     // nothing the tool knew of it before: every cell the board holds as a
     // tile or empty was read by this reading.
     readShowsPairGone,
-    // F4 read the whole board, whatever it showed.
+    // A reading showed both tiles of the pair clicked since still there:
+    // the last click on them left its own tile selected (the click before it
+    // unselected the other, or met a selection the user left), so the other
+    // tile alone finishes the pair, and `pair()` names the two the other way
+    // round. Each such click either finishes the pair or leaves its own tile
+    // selected for the next: a pair that two in a row did not finish is not
+    // what the board says, and a third reading like it changes nothing.
+    readShowsPairStill,
+    // F4 read the whole board, and it showed the pair to check not both still
+    // there, or it read another game window. (F4 does nothing in the game:
+    // while both show, a pair that waits for its second click still does.)
     hotkeyReadBoard,
   };
 
@@ -77,18 +91,18 @@ class GameSelection {
       {State::unknownPairClicked, Event::firstClickMade,       State::firstOfPairToCheck},
 
       {State::firstOfPair,        Event::secondClickHidden,    State::firstOfPairToCheck},
-      {State::firstOfPair,        Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPair,        Event::secondClickUserMouse, State::firstOfPairToCheck},
       {State::firstOfPair,        Event::secondClickOwnPress,  State::unknown},
       {State::firstOfPair,        Event::ownPressWentIn,       State::unknown},
       {State::firstOfPair,        Event::pairFinished,         State::nothing},
 
-      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
       {State::firstOfPairToCheck, Event::secondClickOwnPress,  State::unknown},
       {State::firstOfPairToCheck, Event::ownPressWentIn,       State::unknown},
       {State::firstOfPairToCheck, Event::pairFinished,         State::unknownPairClicked},
       {State::firstOfPairToCheck, Event::hotkeyReadBoard,      State::unknown},
 
       {State::unknownPairClicked, Event::readShowsPairGone,    State::nothing},
+      {State::unknownPairClicked, Event::readShowsPairStill,   State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard,      State::unknown},
   };
   // clang-format on
@@ -99,8 +113,8 @@ class GameSelection {
   State state() const { return state_; }
   // The pair half clicked, or clicked since the selection became unknown.
   std::optional<ClickedPair> pair() const { return pair_; }
-  // firstOfPair and firstOfPairToCheck: MouseTurn's count of presses when
-  // the first click went out.
+  // While a pair is remembered: MouseTurn's count of presses when its first
+  // click went out.
   std::uint32_t pressesTakenAtFirst() const { return pressesTakenAtFirst_; }
 
   // What the click ticks ask.
@@ -120,7 +134,9 @@ class GameSelection {
   void ownPressWentIn() { apply(Event::ownPressWentIn); }
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
-  void hotkeyReadBoard() { apply(Event::hotkeyReadBoard); }
+  // F4's reading, as the board holds it now, and whether it is of the game
+  // window the tool read before (another may be a new game's).
+  void hotkeyReadBoard(const Board& board, bool sameWindow);
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},
@@ -131,8 +147,14 @@ class GameSelection {
  private:
   void apply(Event event);
 
+  // Whether both cells of the pair remembered hold tiles of one kind on the
+  // board: still the pair it was, as far as a reading can tell.
+  bool pairStillThere(const Board& board) const;
+
   State state_ = State::nothing;
   std::optional<ClickedPair> pair_;
+  // How often readShowsPairStill named the pair the other way round.
+  std::int32_t turns_ = 0;
   std::uint32_t pressesTakenAtFirst_ = 0;
 };
 

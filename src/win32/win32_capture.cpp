@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/bmp_layout.h"
@@ -50,42 +51,52 @@ bool capture(HWND hwnd, const Rect* area, std::vector<std::uint8_t>& bytes) {
   const std::int32_t height = part.bottom - part.top;
   if (!bmp::makeBlank24(bytes, width, height)) return false;
 
+  // Under Wine one copy of about a megabyte of a window's pixels or more
+  // takes ten times as long as the same pixels copied in smaller bands (15
+  // ms against 1.4 ms for the game's window): the picture is copied band by
+  // band, which costs Windows no more than one copy. Each band goes into a
+  // 24-bit section of its own size, whose rows are the picture's rows as
+  // they are: no bitmap of the whole picture is made beside the bytes, no
+  // conversion follows, and the section's pages go back to the system with
+  // it (Wine's allocator keeps the room of a bitmap's bits once freed).
+  const std::int32_t bandRows = std::min(height, std::max<std::int32_t>(1, kBandPixels / width));
   const win32::ScopedReleaseDC source(hwnd, hwnd ? GetWindowDC(hwnd) : GetDC(nullptr));
   if (!source) return false;
   const win32::AutoDeleteDC memory(CreateCompatibleDC(source));
-  const win32::AutoDeleteObject<HBITMAP> bitmap(CreateCompatibleBitmap(source, width, height));
-  if (!memory || !bitmap) return false;
-  {
-    const win32::ScopedSelectObject selected(memory, bitmap);
-    // Under Wine one copy of about a megabyte of a window's pixels or more
-    // takes ten times as long as the same pixels copied in smaller bands (15
-    // ms against 1.4 ms for the game's window): the picture is copied band
-    // by band, which costs Windows no more than one copy.
-    const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / width);
-    for (std::int32_t top = 0; top < height; top += bandRows) {
-      const std::int32_t rows = std::min(bandRows, height - top);
-      if (!BitBlt(memory, 0, top, width, rows, source, part.left, part.top + top, SRCCOPY)) {
-        return false;
-      }
-    }
-  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = bandRows;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const win32::AutoDeleteObject<HBITMAP> band(
+      CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!memory || !band || !bits) return false;
 
   const bool paletteDisplay = (GetDeviceCaps(source, RASTERCAPS) & RC_PALETTE) != 0;
   const win32::AutoDeleteObject<HPALETTE> palette(paletteDisplay ? systemPalette(source) : nullptr);
   const win32::ScopedSelectPalette paletteSelected(memory, palette);
   if (palette) RealizePalette(memory);
 
-  // The bytes already carry the same header; the conversion only asks for it.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  const int rows = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height),
-                             &bytes[bmp::kHeadersSize], &info, DIB_RGB_COLORS);
-  return rows == height;
+  const win32::ScopedSelectObject selected(memory, band);
+  const std::uint64_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
+  for (std::int32_t top = 0; top < height; top += bandRows) {
+    const std::int32_t rows = std::min(bandRows, height - top);
+    if (!BitBlt(memory, 0, 0, width, rows, source, part.left, part.top + top, SRCCOPY)) {
+      return false;
+    }
+    GdiFlush();
+    // Both hold their rows bottom row first: the band's top `rows` rows are
+    // the last of the section's and lie in the picture's bytes as one run.
+    const std::uint64_t firstRow = static_cast<std::uint64_t>(height - top - rows);
+    std::memcpy(&bytes[bmp::kHeadersSize + firstRow * stride],
+                static_cast<const std::uint8_t*>(bits) +
+                    static_cast<std::uint64_t>(bandRows - rows) * stride,
+                static_cast<std::size_t>(rows) * stride);
+  }
+  return true;
 }
 
 }  // namespace

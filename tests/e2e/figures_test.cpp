@@ -22,23 +22,36 @@ TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
   constexpr double kPeriodMs = 100;
   panel->typeMilliseconds("100");
   std::vector<double> startPathsMs;
+  // Where that goes: from F4 to the title that says clicking started, read
+  // every millisecond or so, and from the title to the first press.
+  std::vector<double> toTitleMs;
+  std::vector<double> titleToPressMs;
   for (int start = 0; start < 9; ++start) {
     const std::size_t mark = logMark();
     const std::uint64_t pressed = outside::microsecondsNow();
     pressF4();
     ASSERT_TRUE(waitForRemovals(mark, 1, 5000));
     const PressLine first = playSince(mark).presses.front();
+    const std::uint64_t titled = titles->firstAt(kStarted, pressed);
     ASSERT_TRUE(panel->pressF4Until(kEnded));
     startPathsMs.push_back(static_cast<double>(first.microseconds - pressed) / 1000.0 - kPeriodMs);
+    if (titled != 0) {
+      toTitleMs.push_back(static_cast<double>(titled - pressed) / 1000.0);
+      titleToPressMs.push_back(static_cast<double>(first.microseconds - titled) / 1000.0 -
+                               kPeriodMs);
+    }
     Sleep(150);
   }
   const double median = medianOf(startPathsMs);
   EXPECT_LT(median, 1000.0) << "F4 took a second or more to start clicking";
   double worst = 0;
   for (const double ms : startPathsMs) worst = std::max(worst, ms);
-  char text[160];
-  std::snprintf(text, sizeof text, "median %.1f ms, worst %.1f ms over %zu starts at %.0f ms",
-                median, worst, startPathsMs.size(), kPeriodMs);
+  char text[240];
+  std::snprintf(text, sizeof text,
+                "median %.1f ms, worst %.1f ms over %zu starts at %.0f ms (median %.1f ms to the "
+                "title, %.1f ms from it to the first press less the period)",
+                median, worst, startPathsMs.size(), kPeriodMs, medianOf(toTitleMs),
+                medianOf(titleToPressMs));
   reportFigure("F4 to the first click, less the period", text);
 }
 

@@ -38,9 +38,16 @@ class SampledProcess {
 
   bool isOpen() const { return process_ != nullptr; }
   ProcessSample sample() const;
+  // Under Wine, where the private bytes are the process's anonymous memory in
+  // Linux: how much of it lies in each kind of mapping (the executable's own
+  // sections, Windows DLLs, Unix libraries, the Unix side's malloc heap and
+  // its other allocations, and the memory Windows knows: heaps, stacks and
+  // virtual allocations, with its largest blocks). Nothing elsewhere.
+  std::optional<std::string> privateBytesByMapping() const;
 
  private:
   DWORD processId_;
+  std::string exeName_;
   HANDLE process_;
   // Under Wine: the tool's folder under Linux's /proc, through drive Z:.
   std::optional<std::string> linuxFolder_;

@@ -16,10 +16,10 @@ std::string Scenario::boardFile(std::string_view picture) {
   return files_.back();
 }
 
-std::string Scenario::sideBySidePairs(int rows) {
+std::string sideBySidePairsPicture(int rows) {
   std::string picture;
   for (int row = 0; row < rows; ++row) picture += "aabbccddeeffgghhii\n";
-  return boardFile(picture);
+  return picture;
 }
 
 bool Scenario::waitForTitle(std::string_view title, DWORD limitMs) const {

@@ -58,6 +58,10 @@ inline const CellPair kSevenPairsInOrder[] = {
     {{11, 3}, {11, 9}}, {{1, 4}, {7, 7}}, {{3, 4}, {3, 6}},
 };
 
+// A board picture of `rows` rows of nine side-by-side pairs each, from the
+// top left: the tool's rule takes them one after another in reading order.
+std::string sideBySidePairsPicture(int rows);
+
 // One simulator and one pairlink.exe beside it, driven from outside. Every
 // press on the desktop is recorded and must land inside the game window; the
 // panel's titles are logged; at the end the panel is closed and the program
@@ -68,9 +72,8 @@ class Scenario : public ::testing::Test {
   void start(const std::vector<std::string>& simulatorArgs);
   // A board file that lives as long as the scenario.
   std::string boardFile(std::string_view picture);
-  // A board of `rows` rows of nine side-by-side pairs each, from the top left:
-  // the tool's rule takes them one after another in reading order.
-  std::string sideBySidePairs(int rows);
+  // A board file of sideBySidePairsPicture(rows).
+  std::string sideBySidePairs(int rows) { return boardFile(sideBySidePairsPicture(rows)); }
   // The number of lines in the simulator's log so far.
   std::size_t logMark() const { return sim->log().lines().size(); }
   Play playSince(std::size_t mark) const { return e2e::playSince(sim->log(), mark); }

@@ -106,6 +106,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   std::vector<Span> rounds;
   std::optional<ProcessSample> afterSecond;
   std::optional<ProcessSample> afterLast;
+  std::optional<std::string> lastByMapping;
   std::size_t seen = mark;
   int over = 0;
   const std::uint64_t limit = outside::microsecondsNow() + 170'000'000;
@@ -123,6 +124,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
         // clicking, which it shows before the next ready screen comes.
         waitForTitle(kNoRound, 3000);
         (over == 2 ? afterSecond : afterLast) = tool.sample();
+        if (over == kRounds) lastByMapping = tool.privateBytesByMapping();
       }
     }
     Sleep(50);
@@ -167,6 +169,10 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   reportFigure("soak: CPU between rounds", perSecondText(between));
   reportFigure("soak: after round 2", describe(*afterSecond));
   reportFigure("soak: after round " + std::to_string(kRounds), describe(*afterLast));
+  if (lastByMapping) {
+    reportFigure("soak: private bytes after round " + std::to_string(kRounds) + " by mapping",
+                 *lastByMapping);
+  }
   reportFigure("soak: rounds, reshuffles", std::to_string(over) + " rounds cleared, " +
                                                std::to_string(play.reshuffles) + " reshuffles");
 }

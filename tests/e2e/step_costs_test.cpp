@@ -16,13 +16,17 @@
 #include <vector>
 
 #include "app/control_panel.h"
+#include "board/classify.h"
 #include "board/image.h"
+#include "board/window_picture.h"
 #include "figures.h"
 #include "input/game_process.h"
 #include "input/game_view.h"
 #include "input/probes.h"
 #include "input/reference_patches.h"
 #include "microsecond_clock.h"
+#include "platform/bmp_layout.h"
+#include "scenario.h"
 #include "simulator.h"
 #include "texts.h"
 #include "win32/win32_desktop.h"
@@ -61,6 +65,31 @@ void measure(const std::string& name, const std::function<void()>& step) {
   std::snprintf(text, sizeof text, "%.0f us of CPU, %.0f us of time per call (%d calls)", cpuUs,
                 wallUs, calls);
   reportFigure("step: " + name, text);
+}
+
+// A picture of one small rectangle of a window, as a probe needs of each
+// patch: the copy of just those pixels from the window's device context into a
+// bitmap of their size and its 24-bit form.
+void takePatchPicture(HWND window, const ReferencePatch& patch, std::vector<std::uint8_t>& bytes) {
+  bytes.assign(bmp::kHeadersSize + bmp::stride(patch.width, 24) * patch.height, 0);
+  const HDC source = GetWindowDC(window);
+  const HDC memory = CreateCompatibleDC(source);
+  const HBITMAP bitmap = CreateCompatibleBitmap(source, patch.width, patch.height);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, patch.width, patch.height, source, patch.x, patch.y, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = patch.width;
+  info.bmiHeader.biHeight = patch.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(patch.height), &bytes[bmp::kHeadersSize], &info,
+            DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, source);
 }
 
 class NoEvents : public PanelEvents {
@@ -107,8 +136,9 @@ class PanelOnItsThread {
 };
 
 TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
-  // In a round, so that a look for it compares both of its spots.
-  Simulator sim({"--round"});
+  // The board and the screen that the figure of F4 to the first click plays.
+  const std::string boardFile = writeBoardFile("step_costs_board.txt", sideBySidePairsPicture(3));
+  Simulator sim({"--board", boardFile, "--round"});
   ASSERT_NE(sim.window(), nullptr);
   Win32Desktop desktop;
   const auto game = reinterpret_cast<WindowHandle>(sim.window());
@@ -147,6 +177,29 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     patchMatches(picture, roundPatch1);
     patchMatches(picture, roundPatch2);
   });
+  measure("two patches compared", [&] {
+    patchMatches(picture, roundPatch1);
+    patchMatches(picture, roundPatch2);
+  });
+  std::vector<std::uint8_t> patchBytes;
+  measure("a picture of a patch", [&] { takePatchPicture(sim.window(), roundPatch2, patchBytes); });
+
+  // F4's own steps, as toggleClicking takes them.
+  Board board;
+  Image captured;
+  std::atomic<WindowHandle> gameWindow{game};
+  CaptureContext context{desktop, board, captured, gameWindow};
+  measure("picture of the game window into the last one's storage",
+          [&] { takeWindowPicture(desktop, game, captured); });
+  measure("one classification of the game's board, as F4 makes it", [&] {
+    board.resetTileTypes();
+    board.setBlankFingerprint({});
+    classifyBoard(context);
+  });
+  measure("window stack and monitors asked (GameView::of)", [&] { GameView::of(desktop, game); });
+  const GameView view = GameView::of(desktop, game);
+  measure("cells checked against them (unseenCells)", [&] { unseenCells(view); });
+  measure("check of which cells show the game", [&] { unseenCells(GameView::of(desktop, game)); });
   const Rect spot{roundPatch1.x, roundPatch1.y, roundPatch1.x + roundPatch1.width,
                   roundPatch1.y + roundPatch1.height};
   std::vector<std::uint8_t> spotCapture;
@@ -157,10 +210,7 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
     spotPicture.loadBmp(spotCapture);
     patchShows(spotPicture, {roundPatch1.x, roundPatch1.y}, roundPatch1);
   });
-  measure("the windows above the game window and the monitors",
-          [&] { GameView::of(desktop, game); });
   measure("start time of the game's process", [&] { desktop.processStartTime(sim.processId()); });
-  const std::atomic<WindowHandle> gameWindow{game};
   // The X server shows what the game painted a little later.
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (lookForRound(desktop, gameWindow).answer == ScreenAnswer::shown) {
@@ -190,6 +240,7 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   });
   measure("a warning set again as it stands",
           [&] { panel.setWarning(StatusWarning::gameElevated, ""); });
+  DeleteFileA(boardFile.c_str());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "desktop_game.h"
 
-#include <variant>
-
 #include "input/input.h"
 
 namespace pairlink::testing {
@@ -21,21 +19,31 @@ DesktopGame::DesktopGame(SimDesktop& desktop, WindowHandle window, const gamesim
       game_(setup),
       canvas_(widthOf(desktop.window(window).rect), heightOf(desktop.window(window).rect)),
       painter_(canvas_) {
-  eventsSeen_ = desktop_.events().size();
+  pressesSeen_ = desktop_.pressesForgotten() + desktop_.presses().size();
   game_.start();
   show();
-  desktop_.clock().startTimer(kLookMs, [this] { look(); });
+  lookTimer_ = desktop_.clock().startTimer(kLookMs, [this] { look(); });
+}
+
+DesktopGame::~DesktopGame() {
+  *alive_ = false;
+  desktop_.clock().setTimerPeriod(lookTimer_, 0);
 }
 
 void DesktopGame::look() {
-  const std::vector<SimEvent>& events = desktop_.events();
-  for (; eventsSeen_ < events.size(); ++eventsSeen_) {
-    const SimAction& action = events[eventsSeen_].action;
-    if (const auto* move = std::get_if<SimCursorMove>(&action)) cursor_ = move->to;
-    const auto* button = std::get_if<SimMouseEvent>(&action);
-    if (!button || (button->flags & kMouseLeftDown) == 0) continue;
-    const Rect rect = desktop_.window(window_).rect;
-    apply(game_.press({cursor_.x - rect.left, cursor_.y - rect.top}));
+  const std::vector<SimDesktop::Press>& presses = desktop_.presses();
+  const std::size_t forgotten = desktop_.pressesForgotten();
+  for (; pressesSeen_ < forgotten + presses.size(); ++pressesSeen_) {
+    const SimDesktop::Press& press = presses[pressesSeen_ - forgotten];
+    // A press on the frame or the caption moves the window: the game sees
+    // only its client area.
+    if (press.flags != kMouseLeftDown || press.window != window_ ||
+        press.inWindow.y < desktop_.window(window_).clientOffset.y) {
+      continue;
+    }
+    const std::vector<gamesim::GameEvent> did = game_.press(press.inWindow);
+    apply(did);
+    if (onPressTaken) onPressTaken(press, did);
   }
 }
 
@@ -52,9 +60,11 @@ void DesktopGame::apply(const std::vector<gamesim::GameEvent>& events) {
       if (onRoundBegun) onRoundBegun();
     } else if (event.screen == gamesim::Screen::RoundOver) {
       ++roundsCleared_;
-      desktop_.clock().post(desktop_.clock().now() + simMs(pauseMs_), [this] {
+      desktop_.clock().post(desktop_.clock().now() + simMs(pauseMs_), [this, alive = alive_] {
+        if (!*alive) return;
         game_.nextRound();
         show();
+        if (onNextRound) onNextRound();
       });
     }
   }

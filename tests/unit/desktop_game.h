@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "canvas.h"
@@ -12,17 +13,28 @@
 namespace pairlink::testing {
 
 // The game simulator's rules and screens, played in a window of the simulated
-// desktop: every left button press the desktop logs reaches the game at the
-// cursor, as it would reach the game's own window, and the window's picture
-// shows the game's screen. A cleared board is followed, after a pause, by the
-// next ready screen. The game looks at the log every kLookMs on the window's
-// thread.
+// desktop: every left button press that lands in the window's client area,
+// the tool's or the user's, reaches the game at its point, and the window's
+// picture shows the game's screen. A cleared board is followed, after a
+// pause, by the next ready screen. The game looks at the desktop's presses
+// every kLookMs on the window's thread, until it is destroyed.
 class DesktopGame {
  public:
   static constexpr std::int32_t kLookMs = 10;
 
   DesktopGame(SimDesktop& desktop, WindowHandle window, const gamesim::GameSetup& setup,
               std::int32_t pauseMs);
+  ~DesktopGame();
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+
+  const gamesim::Game& game() const { return game_; }
+  WindowHandle window() const { return window_; }
+  // Takes the presses made so far at once, as the game's own process would
+  // have by now, had the window's thread not been busy meanwhile.
+  void catchUp() { look(); }
+  // How many of the desktop's presses the game has looked at.
+  std::size_t pressesSeen() const { return pressesSeen_; }
 
   int roundsBegun() const { return roundsBegun_; }
   int roundsCleared() const { return roundsCleared_; }
@@ -30,9 +42,16 @@ class DesktopGame {
   // What the game did with the presses it took: selections, unselections,
   // removals and reshuffles, in order.
   const std::vector<gamesim::GameEvent>& plays() const { return plays_; }
+  void forgetPlays() { plays_.clear(); }
   // Runs on the window's thread as each round begins, when the game has taken
   // the press on its ready button.
   std::function<void()> onRoundBegun;
+  // Runs for each press the game takes, with what the game did with it
+  // (nothing, for a press on nothing it plays), once the game has shown it.
+  std::function<void(const SimDesktop::Press& press, const std::vector<gamesim::GameEvent>& did)>
+      onPressTaken;
+  // Runs when the game deals a new board and shows its ready screen.
+  std::function<void()> onNextRound;
 
  private:
   void look();
@@ -45,8 +64,10 @@ class DesktopGame {
   gamesim::Game game_;
   gamesim::Canvas canvas_;
   gamesim::ScreenPainter painter_;
-  std::size_t eventsSeen_ = 0;
-  Point cursor_;
+  SimClock::TimerId lookTimer_ = 0;
+  std::size_t pressesSeen_ = 0;
+  // Whether the game still lives, for the work it posted.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int roundsBegun_ = 0;
   int roundsCleared_ = 0;
   int reshuffles_ = 0;

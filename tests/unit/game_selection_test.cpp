@@ -35,13 +35,13 @@ TEST(GameSelection, MovesAsItsTableSays) {
       // why the game may now have anything selected.
       {State::firstOfPair, Event::pairFinished, State::nothing},
       {State::firstOfPair, Event::secondClickHidden, State::firstOfPairToCheck},
-      {State::firstOfPair, Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPair, Event::secondClickUserMouse, State::firstOfPairToCheck},
       {State::firstOfPair, Event::secondClickOwnPress, State::unknown},
       {State::firstOfPair, Event::ownPressWentIn, State::unknown},
       // Half a pair to be finished by a later tick, then checked.
       {State::firstOfPairToCheck, Event::pairFinished, State::unknownPairClicked},
       {State::firstOfPairToCheck, Event::secondClickHidden, State::firstOfPairToCheck},
-      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::unknown},
+      {State::firstOfPairToCheck, Event::secondClickUserMouse, State::firstOfPairToCheck},
       {State::firstOfPairToCheck, Event::secondClickOwnPress, State::unknown},
       {State::firstOfPairToCheck, Event::ownPressWentIn, State::unknown},
       {State::firstOfPairToCheck, Event::hotkeyReadBoard, State::unknown},
@@ -50,6 +50,7 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::unknown, Event::readShowsPairGone, State::unknown},
       {State::unknown, Event::hotkeyReadBoard, State::unknown},
       {State::unknownPairClicked, Event::readShowsPairGone, State::nothing},
+      {State::unknownPairClicked, Event::readShowsPairStill, State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::firstClickMade, State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard, State::unknown},
   };
@@ -83,11 +84,38 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
        [](GameSelection& s) { s.pairFinished(); }, GameSelection{}},
       {"the pair finished later", GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.pairFinished(); },
-       GameSelection::in(State::unknownPairClicked, kPair)},
+       GameSelection::in(State::unknownPairClicked, kPair, kPresses)},
       {"a press of ours in the gap", GameSelection::in(State::firstOfPair, kPair, kPresses),
        [](GameSelection& s) { s.ownPressWentIn(); }, GameSelection::in(State::unknown)},
-      {"F4 with the pair half clicked", GameSelection::in(State::firstOfPairToCheck, kPair),
-       [](GameSelection& s) { s.hotkeyReadBoard(); }, GameSelection::in(State::unknown)},
+      // F4 does nothing in the game: its first tile is still selected.
+      {"F4 with the pair half clicked, both tiles there",
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.A"), true); },
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
+      {"F4 with the pair half clicked, its first tile gone",
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("..A"), true); },
+       GameSelection::in(State::unknown)},
+      {"F4 with the pair half clicked, its tiles of two kinds now",
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.B"), true); },
+       GameSelection::in(State::unknown)},
+      {"F4 with the pair half clicked, of a new game window",
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.A"), false); },
+       GameSelection::in(State::unknown)},
+      {"F4 with the pair half clicked, its second tile not seen",
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.?"), true); },
+       GameSelection::in(State::unknown)},
+      // F4's reading after a pair clicked unsure is a reading like a tick's.
+      {"F4 with the pair clicked unsure gone",
+       GameSelection::in(State::unknownPairClicked, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture(""), true); }, GameSelection{}},
+      {"F4 with the pair clicked unsure half gone",
+       GameSelection::in(State::unknownPairClicked, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A"), true); },
+       GameSelection::in(State::unknown)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +137,6 @@ TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
       {"both gone, other cells not seen", ".?...\n?..B", State::nothing},
       {"the first still there", "A....\nB..B", State::unknownPairClicked},
       {"the second still there", "..A..\nB..B", State::unknownPairClicked},
-      {"both still there", "A.A..\nB..B", State::unknownPairClicked},
       {"the first empty, the second not seen", "..?..\nB..B", State::unknownPairClicked},
   };
   for (const Case& c : cases) {
@@ -118,6 +145,18 @@ TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
     selection.boardRead(boardFromPicture(c.board));
     EXPECT_EQ(selection.state(), c.after);
   }
+  // Both still there: the last click on them left its own tile selected, so
+  // the other alone finishes the pair, twice at most.
+  GameSelection still = GameSelection::in(State::unknownPairClicked, kPair, kPresses);
+  for (const ClickedPair turned : {ClickedPair{kPair.second, kPair.first}, kPair}) {
+    still.boardRead(boardFromPicture("A.A..\nB..B"));
+    EXPECT_EQ(still.state(), State::firstOfPairToCheck);
+    EXPECT_EQ(still.pair(), turned);
+    EXPECT_EQ(still.pressesTakenAtFirst(), kPresses);
+    still.pairFinished();
+  }
+  still.boardRead(boardFromPicture("A.A..\nB..B"));
+  EXPECT_EQ(still.state(), State::unknownPairClicked);
   // Unsure with no pair clicked since, an empty board shows nothing.
   GameSelection selection = GameSelection::in(State::unknown);
   selection.boardRead(boardFromPicture(""));

@@ -396,3 +396,52 @@ TEST(Image, CopyRectThatDoesNotFitCopiesNothing) {
 
 }  // namespace
 }  // namespace pairlink
+
+namespace pairlink {
+namespace {
+
+TEST(Image, OneColourIsWhatGetPixelReadsOfEveryPixel) {
+  // 5 x 3 at 24 bits: each row carries one byte of padding, which is no pixel.
+  BmpFields paddedFields;
+  paddedFields.width = 5;
+  paddedFields.pixels = ByteString(48, 7);
+  for (const std::size_t pad : {15u, 31u, 47u}) paddedFields.pixels[pad] = 99;
+  Image padded;
+  ASSERT_TRUE(padded.loadBmp(bmpBytes(paddedFields)));
+  Image lastDiffers = patternImage(4, 3);
+  for (std::int32_t y = 0; y < 3; ++y) {
+    for (std::int32_t x = 0; x < 4; ++x) lastDiffers.setPixel(x, y, 0x102030);
+  }
+  lastDiffers.setPixel(3, 2, 0x102031);
+  // At 32 bits the fourth byte of a pixel is not part of its colour.
+  BmpFields alphaFields;
+  alphaFields.bitCount = 32;
+  alphaFields.pixels = ByteString(48, 5);
+  alphaFields.pixels[47] = 6;
+  Image alpha;
+  ASSERT_TRUE(alpha.loadBmp(bmpBytes(alphaFields)));
+  Image alphaDiffers;
+  alphaFields.pixels[46] = 6;
+  ASSERT_TRUE(alphaDiffers.loadBmp(bmpBytes(alphaFields)));
+  Image indexed;
+  ASSERT_TRUE(indexed.create(4, 4, 8));
+
+  struct Case {
+    const char* what;
+    const Image& image;
+    bool oneColour;
+  };
+  const Image none;
+  const Image pattern = patternImage(3, 2);
+  for (const Case& c :
+       {Case{"padding that differs", padded, true},
+        Case{"the last pixel differs", lastDiffers, false}, Case{"a pattern", pattern, false},
+        Case{"32 bits, a fourth byte differs", alpha, true},
+        Case{"32 bits, a colour byte differs", alphaDiffers, false},
+        Case{"8 bits, no pixel access", indexed, true}, Case{"empty", none, true}}) {
+    EXPECT_EQ(c.image.isOneColour(), c.oneColour) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pairlink

@@ -436,6 +436,14 @@ TEST(PairStep, FinishesAPairWhoseSecondClickWasBlockedWithTheSecondClickAlone) {
          return [&t] { t.desktop.window(t.gameWindow).minimized = false; };
        },
        GameReach::minimized},
+      // A press the user made that went into the game is the user's to answer
+      // for; one that did not left the first tile selected.
+      {"the user holds a button",
+       [](Tick& t) -> std::function<void()> {
+         t.desktop.holdMouseButton(kMouseLeftDown, true);
+         return [&t] { t.desktop.holdMouseButton(kMouseLeftDown, false); };
+       },
+       GameReach::mouseInUse},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,7 +475,7 @@ TEST(PairStep, FinishesAPairWhoseSecondClickWasBlockedWithTheSecondClickAlone) {
   }
 }
 
-TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown) {
+TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
   const Rect window{100, 50, 740, 610};
   const Point first = clickPoint(window, {1, 1});
   const Point second = clickPoint(window, {3, 1});
@@ -477,9 +485,6 @@ TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown
     PairStepResult result;
   };
   const Case cases[] = {
-      {"the user presses a button",
-       [](Tick& t) { t.desktop.holdMouseButton(kMouseLeftDown, true); },
-       PairStepResult::skipped(GameReach::mouseInUse)},
       {"a press of the program's own comes and goes",
        [](Tick& t) { const MouseTurn::Hold press = t.mouseTurn.take(); },
        PairStepResult::of(PairStepOutcome::selectionLost)},
@@ -501,14 +506,14 @@ TEST(PairStep, AfterAPressThatMayHaveReachedTheGameInTheGapTheSelectionIsUnknown
 
     // Once the mouse is free the pair step clicks whole pairs again, each
     // one awaiting a reading of the board that shows it gone.
-    tick.desktop.holdMouseButton(kMouseLeftDown, false);
     tick.ownPress.reset();
     tick.desktop.clearEvents();
     const SimTime at = tick.desktop.clock().now();
     EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
     EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
-    EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknownPairClicked,
-                                                ClickedPair{{1, 1}, {3, 1}}));
+    EXPECT_EQ(tick.selection,
+              GameSelection::in(GameSelection::State::unknownPairClicked,
+                                ClickedPair{{1, 1}, {3, 1}}, tick.mouseTurn.pressesTaken()));
   }
 }
 

@@ -51,16 +51,12 @@ std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from) {
   return cells;
 }
 
-// The first tick (at 1 s) clicks its pair's first tile while the user holds a
-// button: the second click is left out, and the game may have anything
-// selected. The button is let go at 1.5 s.
+// The first tick (at 1 s) clicks its pair's first tile while a press of the
+// program's own (a ready or reshuffle press of the supervisor's) goes in:
+// the second click is left out, and the game may have anything selected.
 void putInDoubtAtTheFirstTick(PanelRig& rig) {
   rig.pressF4();
-  rig.desktop.whileNextSleep([&rig] {
-    rig.desktop.holdMouseButton(kMouseLeftDown, true);
-    rig.desktop.clock().post(simMs(1500),
-                             [&rig] { rig.desktop.holdMouseButton(kMouseLeftDown, false); });
-  });
+  rig.desktop.whileNextSleep([&rig] { const MouseTurn::Hold press = rig.state.mouseTurn.take(); });
 }
 
 TEST(SelectionInDoubt, ACellUnderAnotherWindowIsNotReadAndNoPairCrossesIt) {
