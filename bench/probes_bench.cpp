@@ -11,10 +11,9 @@
 namespace pairlink {
 namespace {
 
-// A desktop whose capture copies one stored 800 x 640 picture of the game in a
-// round into the caller's buffer, as the system's capture fills it anew each
-// time: what is measured is the probe's own work on top of that. A picture of
-// a few pixels is made from the window's picture each time.
+// The game's 800 x 640 window in a round, and the bytes of its whole picture.
+// A probe's picture of a few pixels is made from the window's picture each
+// time, as the system's capture makes it anew.
 class RoundOnScreen : public SimDesktop {
  public:
   RoundOnScreen() {
@@ -25,7 +24,6 @@ class RoundOnScreen : public SimDesktop {
     SimDesktop::captureWindowInto(gameWindow, bytes_);
   }
 
-  void captureWindowInto(WindowHandle, std::vector<std::uint8_t>& bmp) override { bmp = bytes_; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
   std::atomic<WindowHandle> gameWindow{0};
@@ -46,19 +44,17 @@ void BM_MemcpyGamePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyGamePicture)->Unit(benchmark::kMicrosecond);
 
-// Both patches compared, and the window stack asked whether they show: the
-// answer the supervisor gets back to back in a round (from a picture of the
-// whole window) and once a pass between rounds (from pictures of the spots).
-void BM_IsRoundInProgress(benchmark::State& state, ProbePictures pictures) {
+// Both spots' pictures compared, and the window stack asked whether they
+// show: the answer the supervisor gets once a pass between rounds and back to
+// back in a round.
+void BM_IsRoundInProgress(benchmark::State& state) {
   RoundOnScreen screen;
-  if (lookForRound(screen, screen.gameWindow, pictures).answer != ScreenAnswer::shown) {
+  if (lookForRound(screen, screen.gameWindow).answer != ScreenAnswer::shown) {
     state.SkipWithError("no round shown");
   }
-  for (auto _ : state) benchmark::DoNotOptimize(lookForRound(screen, screen.gameWindow, pictures));
+  for (auto _ : state) benchmark::DoNotOptimize(lookForRound(screen, screen.gameWindow));
 }
-BENCHMARK_CAPTURE(BM_IsRoundInProgress, spots, ProbePictures::spots)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_IsRoundInProgress, wholeWindow, ProbePictures::wholeWindow)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IsRoundInProgress)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pairlink

@@ -94,7 +94,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     panel_.setTitle(texts::kTitleReadyPressed);
     return RoundEnd::carryOn;
   }
-  const ScreenLook round = lookForRound(desktop_, state_.gameWindow, ProbePictures::spots);
+  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
   if (round.answer == ScreenAnswer::shown) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     return roundSequence();
@@ -173,7 +173,7 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
 }
 
 bool Supervisor::roundGoesOn() {
-  const ScreenLook round = lookForRound(desktop_, state_.gameWindow, ProbePictures::wholeWindow);
+  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
   pauses_.report(PauseSource::probeSpots, round.hiddenFor);
   if (round.answer != ScreenAnswer::unknown) return round.answer == ScreenAnswer::shown;
   // A round that cannot be seen goes on; there is nothing to look at until

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "board/window_picture.h"
 #include "input/game_view.h"
 #include "input/input.h"
 
@@ -56,17 +55,10 @@ std::optional<bool> spotShows(Desktop& desktop, WindowHandle window, const Refer
   return patchShows(picture, {patch.x, patch.y}, patch);
 }
 
-// A fresh picture of the whole window, held until this thread's next probe.
-const Image& pictureOf(Desktop& desktop, WindowHandle window) {
-  thread_local Image picture;
-  takeWindowPicture(desktop, window, picture);
-  return picture;
-}
-
 // Whether the game shows both patches: the second is looked at only when
 // the first shows, and no picture is taken of a spot that does not show.
 ScreenLook lookAt(Desktop& desktop, WindowHandle window, const ReferencePatch& first,
-                  const ReferencePatch& second, ProbePictures pictures) {
+                  const ReferencePatch& second) {
   if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
   const GameView before = GameView::of(desktop, window);
   if (const GameReach reach = before.reachOf(areaOf(first)); reach != GameReach::onGame) {
@@ -74,14 +66,8 @@ ScreenLook lookAt(Desktop& desktop, WindowHandle window, const ReferencePatch& f
   }
   std::array<SpotSeen, 2> spots{SpotSeen{&first, {}}, SpotSeen{&second, {}}};
   std::size_t looked = 1;
-  if (pictures == ProbePictures::spots) {
-    spots[0].shows = spotShows(desktop, window, first);
-    if (spots[0].shows == true) spots[looked++].shows = spotShows(desktop, window, second);
-  } else {
-    const Image& picture = pictureOf(desktop, window);
-    spots[0].shows = patchShows(picture, {}, first);
-    if (spots[0].shows == true) spots[looked++].shows = patchShows(picture, {}, second);
-  }
+  spots[0].shows = spotShows(desktop, window, first);
+  if (spots[0].shows == true) spots[looked++].shows = spotShows(desktop, window, second);
   return answerFrom(before, GameView::of(desktop, window), std::span(spots.data(), looked));
 }
 
@@ -107,7 +93,7 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch) {
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn) {
   const WindowHandle window = gameWindow.load();
-  ReadyPress press{lookAt(desktop, window, readyPatch1, readyPatch2, ProbePictures::spots)};
+  ReadyPress press{lookAt(desktop, window, readyPatch1, readyPatch2)};
   if (press.look.answer != ScreenAnswer::shown) return press;
   const MouseTurn::Hold turn = mouseTurn.take();
   press.skippedFor = clientClickReach(desktop, window, kReadyButton);
@@ -118,9 +104,8 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
   return press;
 }
 
-ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
-                        ProbePictures pictures) {
-  return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2, pictures);
+ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
+  return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
 }
 
 }  // namespace pairlink

@@ -38,11 +38,6 @@ struct ScreenLook {
   friend bool operator==(const ScreenLook&, const ScreenLook&) = default;
 };
 
-// How a probe takes its pictures: of each spot alone, a few pixels each, or
-// of the whole window at once. A loop that probes back to back spins no
-// faster for the cheaper pictures, and costs more for it.
-enum class ProbePictures { spots, wholeWindow };
-
 // What the ready probe did: what it saw of the ready screen, and whether it
 // pressed the button; skippedFor says why a button shown was not pressed.
 struct ReadyPress {
@@ -59,9 +54,8 @@ struct ReadyPress {
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn);
 
-// Takes fresh pictures of the game window and tells whether they show a
-// round in progress. Clicks nothing.
-ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
-                        ProbePictures pictures);
+// Takes fresh pictures of the round's two spots and tells whether they show
+// a round in progress. Clicks nothing.
+ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 }  // namespace pairlink

@@ -213,17 +213,14 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   measure("start time of the game's process", [&] { desktop.processStartTime(sim.processId()); });
   // The X server shows what the game painted a little later.
   for (int attempt = 0; attempt < 40; ++attempt) {
-    if (lookForRound(desktop, gameWindow, ProbePictures::spots).answer == ScreenAnswer::shown) {
+    if (lookForRound(desktop, gameWindow).answer == ScreenAnswer::shown) {
       break;
     }
     Sleep(50);
   }
-  ASSERT_EQ(lookForRound(desktop, gameWindow, ProbePictures::spots),
-            ScreenLook{ScreenAnswer::shown});
-  measure("a look for the round from pictures of its two spots",
-          [&] { lookForRound(desktop, gameWindow, ProbePictures::spots); });
-  measure("a look for the round from a picture of the whole window",
-          [&] { lookForRound(desktop, gameWindow, ProbePictures::wholeWindow); });
+  ASSERT_EQ(lookForRound(desktop, gameWindow), ScreenLook{ScreenAnswer::shown});
+  measure("a look for the round: pictures of its two spots, the windows above twice",
+          [&] { lookForRound(desktop, gameWindow); });
 
   measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",

@@ -172,8 +172,6 @@ TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanw
   EXPECT_TRUE(screen.mouseTurn.tryTake());
 }
 
-constexpr ProbePictures kBothWays[] = {ProbePictures::spots, ProbePictures::wholeWindow};
-
 TEST(LookForRound, NeedsBothRoundPatchesAndClicksNothing) {
   struct Case {
     const char* name;
@@ -181,17 +179,15 @@ TEST(LookForRound, NeedsBothRoundPatchesAndClicksNothing) {
     bool patch2;
     ScreenAnswer answer;
   };
-  for (const ProbePictures pictures : kBothWays) {
-    for (const Case& c : {Case{"both", true, true, ScreenAnswer::shown},
-                          Case{"first only", true, false, ScreenAnswer::notShown},
-                          Case{"second only", false, true, ScreenAnswer::notShown}}) {
-      SCOPED_TRACE(c.name);
-      GameScreen screen;
-      if (c.patch1) screen.show(roundPatch1);
-      if (c.patch2) screen.show(roundPatch2);
-      EXPECT_EQ(lookForRound(screen.desktop, screen.gameWindow, pictures), ScreenLook{c.answer});
-      EXPECT_TRUE(screen.desktop.events().empty());
-    }
+  for (const Case& c : {Case{"both", true, true, ScreenAnswer::shown},
+                        Case{"first only", true, false, ScreenAnswer::notShown},
+                        Case{"second only", false, true, ScreenAnswer::notShown}}) {
+    SCOPED_TRACE(c.name);
+    GameScreen screen;
+    if (c.patch1) screen.show(roundPatch1);
+    if (c.patch2) screen.show(roundPatch2);
+    EXPECT_EQ(lookForRound(screen.desktop, screen.gameWindow), ScreenLook{c.answer});
+    EXPECT_TRUE(screen.desktop.events().empty());
   }
 }
 
@@ -264,11 +260,9 @@ TEST(ScreenProbes, ASpotThatIsNotSeenOrAPictureThatFailedTellsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const ProbePictures pictures : kBothWays) {
-      HiddenScreen screen(c);
-      EXPECT_EQ(lookForRound(screen.desktop, screen.gameWindow, pictures), c.round);
-      EXPECT_TRUE(screen.desktop.events().empty());
-    }
+    HiddenScreen round(c);
+    EXPECT_EQ(lookForRound(round.desktop, round.gameWindow), c.round);
+    EXPECT_TRUE(round.desktop.events().empty());
     HiddenScreen screen(c);
     const ReadyPress ready = pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn);
     EXPECT_EQ(ready.look, c.ready);
@@ -281,29 +275,26 @@ TEST(ScreenProbes, AGameWindowThatIsNotThereShowsNeitherScreenAndATooSmallOneTel
   // nor the picture of the last probe may pass for the game's screen.
   // Shrunken: its pictures stop short of the spots.
   const ScreenLook notShown{ScreenAnswer::notShown};
-  for (const ProbePictures pictures : kBothWays) {
-    GameScreen closed;
-    for (const ReferencePatch* patch : {&readyPatch1, &readyPatch2, &roundPatch1, &roundPatch2}) {
-      closed.show(*patch);
-    }
-    ASSERT_EQ(lookForRound(closed.desktop, closed.gameWindow, pictures).answer,
-              ScreenAnswer::shown);
-    closed.desktop.closeWindow(closed.gameWindow);
-    MouseTurn turn;
-    const std::size_t captures = closed.desktop.capturesTaken();
-    EXPECT_EQ(pressReadyIfShown(closed.desktop, closed.gameWindow, turn), ReadyPress{notShown});
-    EXPECT_EQ(lookForRound(closed.desktop, closed.gameWindow, pictures), notShown);
-    EXPECT_EQ(closed.desktop.capturesTaken(), captures);
-    EXPECT_TRUE(closed.desktop.events().empty());
-
-    SimDesktop desktop;
-    const std::atomic<WindowHandle> small{
-        desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
-    const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
-    EXPECT_EQ(pressReadyIfShown(desktop, small, turn), ReadyPress{failed});
-    EXPECT_EQ(lookForRound(desktop, small, pictures), failed);
-    EXPECT_TRUE(desktop.events().empty());
+  GameScreen closed;
+  for (const ReferencePatch* patch : {&readyPatch1, &readyPatch2, &roundPatch1, &roundPatch2}) {
+    closed.show(*patch);
   }
+  ASSERT_EQ(lookForRound(closed.desktop, closed.gameWindow).answer, ScreenAnswer::shown);
+  closed.desktop.closeWindow(closed.gameWindow);
+  MouseTurn turn;
+  const std::size_t captures = closed.desktop.capturesTaken();
+  EXPECT_EQ(pressReadyIfShown(closed.desktop, closed.gameWindow, turn), ReadyPress{notShown});
+  EXPECT_EQ(lookForRound(closed.desktop, closed.gameWindow), notShown);
+  EXPECT_EQ(closed.desktop.capturesTaken(), captures);
+  EXPECT_TRUE(closed.desktop.events().empty());
+
+  SimDesktop desktop;
+  const std::atomic<WindowHandle> small{
+      desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
+  const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
+  EXPECT_EQ(pressReadyIfShown(desktop, small, turn), ReadyPress{failed});
+  EXPECT_EQ(lookForRound(desktop, small), failed);
+  EXPECT_TRUE(desktop.events().empty());
 }
 
 TEST(ScreenProbes, WithoutAGameWindowNothingIsReadAndNothingClicked) {

@@ -94,10 +94,8 @@ TEST(ScreenProbes, TellTheGameSimulatorsScreensApart) {
                         Case{"over", over, false, false}}) {
     SCOPED_TRACE(c.name);
     SimulatedGameWindow window(c.game);
-    for (const ProbePictures pictures : {ProbePictures::spots, ProbePictures::wholeWindow}) {
-      EXPECT_EQ(lookForRound(window.desktop, window.gameWindow, pictures).answer,
-                c.round ? ScreenAnswer::shown : ScreenAnswer::notShown);
-    }
+    EXPECT_EQ(lookForRound(window.desktop, window.gameWindow).answer,
+              c.round ? ScreenAnswer::shown : ScreenAnswer::notShown);
     MouseTurn mouseTurn;
     EXPECT_EQ(pressReadyIfShown(window.desktop, window.gameWindow, mouseTurn).pressed, c.ready);
   }

@@ -286,10 +286,11 @@ TEST(Supervisor, ARoundWithClickingStillOnStopsItAndTheKeepAliveRestartsIt) {
 
 // A round whose board has no pair for the tool: clicking starts at 80 ms and
 // every tick from 1080 ms on signals a stall. The supervisor's in-round loop
-// looks at the title every 20 ms (one probe) and, once it reads "1", every
-// 220 ms (a 200 ms pause and a probe). At 2190 ms it finds the second stall.
+// looks at the title every 40 ms (a probe of two captures) and, once it reads
+// "1", every 240 ms (a 200 ms pause and a probe). At 2310 ms it finds the
+// second stall.
 struct StalledRound : SupervisorRig {
-  static constexpr SimTime kReshuffleDecided = simMs(2190);
+  static constexpr SimTime kReshuffleDecided = simMs(2310);
 
   StalledRound() {
     startGame();
@@ -361,7 +362,7 @@ TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
   const Events& events = rig.desktop.events();
   EXPECT_EQ(
       Events(events.end() - 2, events.end()),
-      (Events{{simMs(1090), SimTimerStart{-2000000}}, {simMs(1310), SimTimerStart{-2000000}}}));
+      (Events{{simMs(1110), SimTimerStart{-2000000}}, {simMs(1350), SimTimerStart{-2000000}}}));
   rig.clickAutoRun();
   rig.showNoRound();
   rig.runUntil(simMs(2000));
@@ -550,7 +551,7 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     StalledRound rig;
     std::function<void()> show;
     rig.at(simMs(3000), [&] { show = c.hide(rig); });
-    // Decided at 2190 ms, skipped at 4190 ms: nothing clicked, no "3", no F4,
+    // Decided at 2310 ms, skipped at 4310 ms: nothing clicked, no "3", no F4,
     // and the next stall decides again.
     constexpr SimTime kSkipped = StalledRound::kReshuffleDecided + simMs(2000);
     // Said at the skip itself, not a pass later.
@@ -708,7 +709,7 @@ TEST(Supervisor, ASkippedReshufflesWarningIsCheckedAgainUntilItsCauseHasGone) {
 TEST(Supervisor, ASkippedReshufflesWarningEndsWhenAPairIsClicked) {
   StalledRound rig;
   rig.at(simMs(3000), [&] { coverTheReshufflePoint(rig); });
-  rig.runUntil(simMs(4300));
+  rig.runUntil(simMs(4400));
   ASSERT_TRUE(saysCovered(rig));
   rig.showRound("AA");
   rig.pressF4();
@@ -786,9 +787,8 @@ TEST(Supervisor, AWindowOverTheReshufflePointAndTheRoundsSpotBesideItLeavesTheRo
 
   // The next stall's reshuffle clicks the point, and the board is read anew;
   // the supervisor's next look at the round finds its spots in view.
-  rig.runUntil(kGone + simMs(7000));
+  rig.runUntil(kGone + simMs(7500));
   const Events events = rig.keysAndButtons();
-
   ASSERT_GE(events.size(), 3u) << ::testing::PrintToString(events);
   EXPECT_GT(events[1].time, kGone);
   EXPECT_EQ(events[1].action, (SimAction{SimMouseEvent{kMouseLeftDown, 0, 0}}));
@@ -796,7 +796,7 @@ TEST(Supervisor, AWindowOverTheReshufflePointAndTheRoundsSpotBesideItLeavesTheRo
   EXPECT_FALSE(saysCovered(rig));
   rig.clickAutoRun();
   rig.showNoRound();
-  rig.runUntil(kGone + simMs(9000));
+  rig.runUntil(kGone + simMs(9500));
 }
 
 // Minimized during a round the game shows none of it, and a picture that

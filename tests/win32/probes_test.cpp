@@ -54,9 +54,7 @@ TEST(Win32Probes, RecognisesAReadyScreenAndClicksItsButtonAtTheClientPoint) {
   ASSERT_EQ(window.leftPresses().size(), 1u);
   EXPECT_EQ(window.leftPresses()[0].x, 647);
   EXPECT_EQ(window.leftPresses()[0].y, 563);
-  for (const ProbePictures pictures : {ProbePictures::spots, ProbePictures::wholeWindow}) {
-    EXPECT_EQ(lookForRound(desktop, gameWindow, pictures), ScreenLook{ScreenAnswer::notShown});
-  }
+  EXPECT_EQ(lookForRound(desktop, gameWindow), ScreenLook{ScreenAnswer::notShown});
 }
 
 }  // namespace
