@@ -129,6 +129,10 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
   // The hotkey runs on the window's thread in its own time: this may still
   // read the title from before it.
   if (panel_.title() == texts::kTitleClickingStarted) state_.stallCount = 0;
+  // A reshuffle decided and left out: it goes ahead once its point shows, as
+  // no stall may ask for it again (消完后自动停止 stops clicking on a board
+  // with no pair).
+  bool reshuffleDue = false;
   do {
     if (closing_) return RoundEnd::supervisorEnds;
     // A skipped reshuffle's warning holds while its cause does, and while a
@@ -136,15 +140,21 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
     pauses_.recheck(PauseSource::reshuffle, [this] {
       return panel_.timerPeriod(PanelTimer::click) == 0 ? GameReach::onGame : reshuffleReach();
     });
+    if (reshuffleDue && reshuffleReach() == GameReach::onGame) {
+      reshuffleDue = !reshuffle();
+      if (closing_) return RoundEnd::supervisorEnds;
+      continue;
+    }
     if (panel_.title() != texts::kTitleStalled) continue;
     if (state_.stallCount > kStallThreshold) {
+      // Through the reshuffle's waits the round is not looked at: what its
+      // spots showed last is said no longer.
+      pauses_.report(PauseSource::probeSpots, GameReach::onGame);
       state_.stallCount = 0;
       panel_.setTitle(texts::kTitleAwaitingReshuffle);
       panel_.setTitle(texts::kTitleReshuffleWait);
       if (!pause(kBeforeReshuffleMs)) return RoundEnd::supervisorEnds;
-      // A spot hidden before the wait may show again: its warning ends now.
-      pauses_.report(PauseSource::probeSpots, roundSpotsReach(desktop_, state_.gameWindow));
-      reshuffle();
+      reshuffleDue = !reshuffle();
       if (closing_) return RoundEnd::supervisorEnds;
     }
     // A failed query leaves the rectangle as it was.
@@ -177,7 +187,7 @@ GameReach Supervisor::reshuffleReach() {
   return clientClickReach(desktop_, state_.gameWindow, kReshufflePoint);
 }
 
-void Supervisor::reshuffle() {
+bool Supervisor::reshuffle() {
   // A click into a game window that has gone, is minimized or lies under
   // another would land on whatever lies at that point now; one while the user
   // holds the mouse would cut into what the user does.
@@ -193,10 +203,13 @@ void Supervisor::reshuffle() {
   }
   // Told with the mouse given back: the window's thread may be about to click.
   pauses_.report(PauseSource::reshuffle, reach);
-  if (reach != GameReach::onGame) return;
-  if (!pause(kAfterReshuffleMs)) return;
+  if (reach != GameReach::onGame) return false;
+  // Nor is the round looked at through the wait after the click.
+  pauses_.report(PauseSource::probeSpots, GameReach::onGame);
+  if (!pause(kAfterReshuffleMs)) return true;
   panel_.setTitle(texts::kTitleReshuffleClicked);
   pressOwnHotkey(desktop_, panel_);
+  return true;
 }
 
 }  // namespace pairlink

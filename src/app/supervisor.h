@@ -55,10 +55,11 @@ class Supervisor {
   // seen goes on, after a pause.
   bool roundGoesOn();
   // Clicks the reshuffle spot, then after a wait presses F4 to read the new
-  // board. A click that may not go out leaves the board as it is: nothing is
-  // waited for or read then, the status bar says why (ClickPauses keeps
-  // that), and the next stall tries again.
-  void reshuffle();
+  // board; true when the click went out. A click that may not go out leaves
+  // the board as it is: nothing is waited for or read then, the status bar
+  // says why (ClickPauses keeps that), and the round tries again once the
+  // spot shows, or at the next stall.
+  bool reshuffle();
   // Why a reshuffle click may not go out now; onGame when it may.
   GameReach reshuffleReach();
   // delay(ms); false when the program is closing.

@@ -110,16 +110,13 @@ ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameW
   return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
 }
 
-GameReach roundSpotsReach(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
-  const GameView view = GameView::of(desktop, gameWindow.load());
-  const GameReach first = view.reachOf(areaOf(roundPatch1));
-  return first != GameReach::onGame ? first : view.reachOf(areaOf(roundPatch2));
-}
-
 ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
+  // A game window that has gone shows no round.
+  const WindowHandle window = gameWindow.load();
+  if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
   // Taken once, as a round ends: the storage goes with it.
   Image whole;
-  takeWindowPicture(desktop, gameWindow.load(), whole);
+  takeWindowPicture(desktop, window, whole);
   if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
   return {ScreenAnswer::notShown};
 }

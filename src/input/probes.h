@@ -58,10 +58,6 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
 // a round in progress. Clicks nothing.
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
-// Why a spot of the round does not show the game now (GameView), from the
-// window stack alone; onGame when both show.
-GameReach roundSpotsReach(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
-
 // A round whose spots no longer show it, as a fresh picture of the whole
 // window confirms: unknown for pictureFailed when that picture failed (a
 // locked screen or a secure desktop gives one of one colour), whose spots
