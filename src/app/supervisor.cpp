@@ -88,6 +88,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   if (ready.look.answer != ScreenAnswer::unknown) {
     pauses_.report(PauseSource::readyPress, ready.skippedFor);
   }
+  if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     panel_.setEnabled(Control::instantButton, true);
@@ -95,6 +96,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     return RoundEnd::carryOn;
   }
   const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  if (round.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (round.answer == ScreenAnswer::shown) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     return roundSequence();
@@ -109,6 +111,16 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     pauses_.report(PauseSource::probeSpots,
                    round.hiddenFor != GameReach::onGame ? round.hiddenFor : ready.look.hiddenFor);
     return RoundEnd::carryOn;
+  }
+  // Spots that show neither screen may be a picture that failed: the first
+  // time, a picture of the whole window tells.
+  if (ready.look.answer == ScreenAnswer::notShown && !noRoundConfirmed_) {
+    const ScreenLook whole = confirmRoundGone(desktop_, state_.gameWindow);
+    if (whole.answer == ScreenAnswer::unknown) {
+      pauses_.report(PauseSource::probeSpots, whole.hiddenFor);
+      return RoundEnd::carryOn;
+    }
+    noRoundConfirmed_ = true;
   }
   pauses_.report(PauseSource::probeSpots, GameReach::onGame);
   // Both in one hand-over to the window's thread: a pass between rounds
@@ -174,7 +186,10 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
 
 bool Supervisor::roundGoesOn() {
   ScreenLook round = lookForRound(desktop_, state_.gameWindow);
-  if (round.answer == ScreenAnswer::notShown) round = confirmRoundGone(desktop_, state_.gameWindow);
+  if (round.answer == ScreenAnswer::notShown) {
+    round = confirmRoundGone(desktop_, state_.gameWindow);
+    noRoundConfirmed_ = round.answer == ScreenAnswer::notShown;
+  }
   pauses_.report(PauseSource::probeSpots, round.hiddenFor);
   if (round.answer != ScreenAnswer::unknown) return round.answer == ScreenAnswer::shown;
   // A round that cannot be seen goes on; there is nothing to look at until

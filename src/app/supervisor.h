@@ -76,6 +76,9 @@ class Supervisor {
   ClickPauses& pauses_;
   ElevationCheck& elevation_;
   std::atomic<bool> closing_{false};
+  // The supervisor thread's alone: a picture of the whole window has shown
+  // that no round is under way, since the spots last showed anything else.
+  bool noRoundConfirmed_ = false;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

@@ -172,22 +172,22 @@ TEST(Supervisor, PressesTheReadyButtonThenLooksAgain) {
   rig.panel.setEnabled(Control::instantButton, false);
   rig.at(simMs(100), [&] { rig.showNoRound(); });
   rig.clickAutoRun();
-  rig.runUntil(simMs(350));
+  rig.runUntil(simMs(370));
   rig.clickAutoRun();
   rig.runUntil(simMs(1000));
 
   // The ready probe's two captures end at 40 ms; the button is held 50 ms;
   // the next pass at 290 ms finds neither screen after two captures, one
-  // spot of each.
+  // spot of each, and a picture of the whole window confirms it.
   const Point button{kClientOrigin.x + 647, kClientOrigin.y + 563};
   EXPECT_EQ(rig.desktop.events(), (Events{{simMs(40), SimCursorMove{button}},
                                           buttonAt(simMs(40), kMouseLeftDown),
                                           {simMs(40), SimTimerStart{-500000}},
                                           buttonAt(simMs(90), kMouseLeftUp),
                                           {simMs(90), SimTimerStart{-2000000}},
-                                          {simMs(330), SimTimerStart{-2000000}}}));
+                                          {simMs(350), SimTimerStart{-2000000}}}));
   EXPECT_EQ(rig.widgets.titles(), (Titles{{simMs(90), str(texts::kTitleReadyPressed)},
-                                          {simMs(330), str(texts::kTitleNoRound)}}));
+                                          {simMs(350), str(texts::kTitleNoRound)}}));
   EXPECT_TRUE(rig.panel.isEnabled(Control::instantButton));
 }
 
@@ -388,6 +388,22 @@ TEST(Supervisor, APictureOfOneColourDuringARoundDoesNotEndIt) {
   for (const auto& change : rig.widgets.titles()) {
     EXPECT_NE(change.title, texts::kTitleNoRound) << change;
   }
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+}
+
+// Started while every picture fails, the supervisor cannot tell a round from
+// none: it says why, and finds the round once the pictures come back.
+TEST(Supervisor, StartedWhilePicturesFailItSaysSoAndTakesUpTheRoundOnceTheyShowIt) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.picture() = SimPicture(rig.picture().width(), rig.picture().height(), 0);
+  rig.at(simMs(1000), [&] { rig.showRound("AB\n\n\nBA"); });
+  rig.clickAutoRun();
+  rig.runUntil(simMs(900));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
+  EXPECT_EQ(rig.widgets.titles(), Titles{});
+  rig.runUntil(simMs(1500));
+  EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
 
