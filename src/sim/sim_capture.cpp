@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "board/image.h"
 #include "sim/sim_desktop.h"
 
@@ -69,7 +71,7 @@ void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
   bmp.clear();
   Image picture;
   Image part;
-  if (!picture.loadBmp(whole) ||
+  if (!picture.loadBmp(std::move(whole)) ||
       !part.create(area.right - area.left, area.bottom - area.top, picture.depth()) ||
       !picture.copyRect(area.left, area.top, area.right - area.left, area.bottom - area.top, part,
                         0, 0)) {
