@@ -21,20 +21,6 @@ using testing::PanelRig;
 constexpr Rect kGame = PanelRig::kGameRect;
 constexpr std::uint32_t kOtherProcess = 77;
 
-// The left button presses from `from` on, each as the cell it pressed.
-std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from = 0) {
-  std::vector<CellPos> cells;
-  for (const SimEvent& event : rig.desktop.events()) {
-    const auto* mouse = std::get_if<SimMouseEvent>(&event.action);
-    if (event.time < from || !mouse || mouse->flags != kMouseLeftDown) continue;
-    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      const Point point = cellClickPoint(kGame, Board::positionOf(index));
-      if (point.x == mouse->dx && point.y == mouse->dy) cells.push_back(Board::positionOf(index));
-    }
-  }
-  return cells;
-}
-
 // A picture that failed: all one colour, as a locked screen gives it.
 void failPicture(PanelRig& rig) {
   rig.desktop.window(rig.game).picture =
@@ -62,7 +48,7 @@ TEST(NotSeen, F4PlaysWhatNeedsNoCoveredCellAndTheRestOnceTheCoverGoes) {
   // A kind whose partner is not seen is no fault.
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   rig.runUntil(simMs(3500));
-  EXPECT_EQ(pressedCells(rig), (std::vector<CellPos>{{1, 2}, {2, 2}}));
+  EXPECT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 2}, {2, 2}}));
   // It waits, and says why: no stall, no odd kinds.
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
   EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
@@ -71,7 +57,7 @@ TEST(NotSeen, F4PlaysWhatNeedsNoCoveredCellAndTheRestOnceTheCoverGoes) {
   rig.desktop.closeWindow(cover);
   rig.showBoard("AB\n..\nAB");
   rig.runUntil(simMs(6500));
-  EXPECT_EQ(pressedCells(rig),
+  EXPECT_EQ(pressedCells(rig, 0),
             (std::vector<CellPos>{{1, 2}, {2, 2}, {1, 1}, {1, 3}, {2, 1}, {2, 3}}));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
@@ -86,14 +72,14 @@ TEST(NotSeen, APictureThatFailedRemovesNoTileAndCountsNoStallUntilAGoodOneComes)
     failPicture(rig);
     rig.pressF4();
     rig.runUntil(simMs(3500));
-    EXPECT_EQ(pressedCells(rig), std::vector<CellPos>{});
+    EXPECT_EQ(pressedCells(rig, 0), std::vector<CellPos>{});
     EXPECT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
     EXPECT_EQ(rig.state.stallCount.load(), 0);
     EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
 
     rig.showBoard("AA");
     rig.runUntil(simMs(4500));
-    EXPECT_EQ(pressedCells(rig), (std::vector<CellPos>{{1, 1}, {2, 1}}));
+    EXPECT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 1}, {2, 1}}));
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   }
 }
@@ -118,7 +104,7 @@ TEST(NotSeen, APictureThatFailedEndsNoDoubt) {
   rig.runUntil(simMs(3200));
   EXPECT_EQ(rig.widgets.statusText(), texts::kHintBlankCapture);
   rig.runUntil(simMs(4500));
-  EXPECT_EQ(pressedCells(rig), (std::vector<CellPos>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
 }
 
 }  // namespace

@@ -50,4 +50,17 @@ Point cellClickPoint(const Rect& rect, CellPos cell) {
   return {rect.left + 31 * cell.column - 2, rect.top + 34 * cell.row + 163};
 }
 
+std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from) {
+  std::vector<CellPos> cells;
+  for (const SimEvent& event : rig.desktop.events()) {
+    const auto* mouse = std::get_if<SimMouseEvent>(&event.action);
+    if (event.time < from || !mouse || mouse->flags != kMouseLeftDown) continue;
+    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
+      const Point point = cellClickPoint(PanelRig::kGameRect, Board::positionOf(index));
+      if (point.x == mouse->dx && point.y == mouse->dy) cells.push_back(Board::positionOf(index));
+    }
+  }
+  return cells;
+}
+
 }  // namespace pairlink::testing

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "app/panel_handlers.h"
 #include "app/shared.h"
@@ -40,5 +41,9 @@ struct PanelRig {
 
 // The screen point where the pair step clicks a cell of a window at `rect`.
 Point cellClickPoint(const Rect& rect, CellPos cell);
+
+// The left button presses from `from` on, each as the cell of the rig's game
+// window that it pressed.
+std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from);
 
 }  // namespace pairlink::testing

@@ -37,20 +37,6 @@ bool saysCovered(const PanelRig& rig) {
   return rig.widgets.statusTip().find(texts::kTipGameCovered) != std::string::npos;
 }
 
-// The button presses from `from` on, each as the cell it pressed.
-std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from) {
-  std::vector<CellPos> cells;
-  for (const SimEvent& event : rig.desktop.events()) {
-    const auto* mouse = std::get_if<SimMouseEvent>(&event.action);
-    if (event.time < from || !mouse || mouse->flags != kMouseLeftDown) continue;
-    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      const Point point = cellClickPoint(kGame, Board::positionOf(index));
-      if (point.x == mouse->dx && point.y == mouse->dy) cells.push_back(Board::positionOf(index));
-    }
-  }
-  return cells;
-}
-
 // The first tick (at 1 s) clicks its pair's first tile while a press of the
 // program's own (a ready or reshuffle press of the supervisor's) goes in:
 // the second click is left out, and the game may have anything selected.
