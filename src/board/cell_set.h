@@ -20,7 +20,6 @@ class CellSet {
   void add(CellPos pos) { cells_.set(bit(pos)); }
   bool empty() const { return cells_.none(); }
   bool all() const { return cells_.all(); }
-  std::size_t size() const { return cells_.count(); }
 
   CellSet& operator|=(const CellSet& other) {
     cells_ |= other.cells_;
