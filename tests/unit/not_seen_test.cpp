@@ -93,11 +93,7 @@ TEST(NotSeen, APictureThatFailedEndsNoDoubt) {
   // The second click of the first tick is hidden; the tick at 2 s finishes
   // the pair, which a reading must then show gone.
   WindowHandle cover = 0;
-  rig.desktop.whileNextSleep([&] {
-    const Point at = cellClickPoint(kGame, {2, 1});
-    cover = rig.desktop.openWindow("cover", {at.x - 3, at.y - 3, at.x + 3, at.y + 3});
-    rig.desktop.window(cover).processId = kOtherProcess;
-  });
+  rig.desktop.whileNextSleep([&] { cover = testing::coverCell(rig, {2, 1}); });
   rig.desktop.clock().post(simMs(1500), [&] { rig.desktop.closeWindow(cover); });
   rig.desktop.clock().post(simMs(2500), [&] { failPicture(rig); });
   rig.desktop.clock().post(simMs(3500), [&] { rig.showBoard("..\nBB"); });

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::int32_t kCaptionHeight = 23;
 constexpr std::uint32_t kCaptionColour = 0xD1B499;
+// Another program's.
+constexpr std::uint32_t kCoverProcess = 77;
 
 }  // namespace
 
@@ -61,6 +63,14 @@ std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from) {
     }
   }
   return cells;
+}
+
+WindowHandle coverCell(PanelRig& rig, CellPos cell) {
+  const Point at = cellClickPoint(PanelRig::kGameRect, cell);
+  const WindowHandle cover =
+      rig.desktop.openWindow("cover", {at.x - 3, at.y - 3, at.x + 3, at.y + 3});
+  rig.desktop.window(cover).processId = kCoverProcess;
+  return cover;
 }
 
 }  // namespace pairlink::testing

@@ -42,6 +42,10 @@ struct PanelRig {
 // The screen point where the pair step clicks a cell of a window at `rect`.
 Point cellClickPoint(const Rect& rect, CellPos cell);
 
+// A small window of another program over a cell's click point in the rig's
+// game window.
+WindowHandle coverCell(PanelRig& rig, CellPos cell);
+
 // The left button presses from `from` on, each as the cell of the rig's game
 // window that it pressed.
 std::vector<CellPos> pressedCells(const PanelRig& rig, SimTime from);

@@ -17,19 +17,11 @@ namespace {
 
 using Events = std::vector<SimEvent>;
 using testing::cellClickPoint;
+using testing::coverCell;
 using testing::PanelRig;
 
 constexpr Rect kGame = PanelRig::kGameRect;
 constexpr std::uint32_t kOtherProcess = 77;
-
-// A small window of another process over a cell's click point.
-WindowHandle coverCell(PanelRig& rig, CellPos cell) {
-  const Point at = cellClickPoint(kGame, cell);
-  const WindowHandle cover =
-      rig.desktop.openWindow("cover", {at.x - 3, at.y - 3, at.x + 3, at.y + 3});
-  rig.desktop.window(cover).processId = kOtherProcess;
-  return cover;
-}
 
 // Whether the status bar's tooltip names a covered game (the board's own
 // hint may stand beside it).
