@@ -140,7 +140,9 @@ PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& t
   // The cells not seen may hold the pairs left, or open their paths: no
   // stall, and the board is not known to be cleared.
   if (board.hasCellNotSeen()) return PairStepResult::skipped(whyNotSeen);
-  if (panel.stopWhenClearedChecked()) {
+  // Tiles left without a pair are a stall, for a reshuffle to mend, and no
+  // cleared board.
+  if (panel.stopWhenClearedChecked() && !board.hasTile()) {
     panel.setClickTimerPeriod(0);
     for (PairStepPanel::Control control :
          {PairStepPanel::Control::instantButton, PairStepPanel::Control::secondsEdit,

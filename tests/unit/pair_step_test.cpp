@@ -162,16 +162,20 @@ TEST(PairStep, WithoutAPairSignalsAStallOnEveryTick) {
     const char* picture;
     // Trims of the connection rules in one tick, before the stall's own.
     std::size_t connectTrims;
+    bool stopWhenCleared = false;
   };
   const Case cases[] = {
       {"empty board", "", 0},
       // (1,1) and (3,1): b's downward and leftward rays end at tiles.
       {"a pair that cannot connect", "A1A\n234", 2},
+      // Tiles are left: the board is not cleared, it needs a reshuffle.
+      {"tiles left with stop-when-cleared checked", "A1A\n234", 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Board board = boardFromPicture(c.picture);
     Tick tick;
+    tick.panel.stopWhenCleared = c.stopWhenCleared;
     tick.panel.clickTimerPeriod = 200;
     tick.stallCount = -1;
     for (std::int32_t round = 1; round <= 2; ++round) {
