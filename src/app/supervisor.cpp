@@ -83,10 +83,14 @@ void Supervisor::supervisorLoop() {
 
 Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
-  // Only a ready button shown and not pressed keeps the warning up; one that
-  // could not be seen may still be waiting.
+  // Only a ready button shown and not pressed keeps the warning up. One that
+  // could not be seen may still be waiting: its warning says what would keep
+  // its press from going out now.
   if (ready.look.answer != ScreenAnswer::unknown) {
     pauses_.report(PauseSource::readyPress, ready.skippedFor);
+  } else {
+    pauses_.recheck(PauseSource::readyPress,
+                    [this] { return readyPressReach(desktop_, state_.gameWindow.load()); });
   }
   if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {

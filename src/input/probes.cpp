@@ -106,6 +106,10 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
   return press;
 }
 
+GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow) {
+  return clientClickReach(desktop, gameWindow, kReadyButton);
+}
+
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
   return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
 }

@@ -54,6 +54,9 @@ struct ReadyPress {
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn);
 
+// Whether a press of the ready button may go out now (clientClickReach).
+GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow);
+
 // Takes fresh pictures of the round's two spots and tells whether they show
 // a round in progress. Clicks nothing.
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
