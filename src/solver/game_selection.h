@@ -71,6 +71,11 @@ class GameSelection {
     // there, or it read another game window. (F4 does nothing in the game:
     // while both show, a pair that waits for its second click still does.)
     hotkeyReadBoard,
+    // F4 or a click tick found the user holding a mouse button: a press that
+    // may have gone into the game, selecting or unselecting any tile. (A pair
+    // that waits for its second click is checked by a reading after it
+    // anyway.)
+    userMouseSeen,
   };
 
   struct Transition {
@@ -104,6 +109,9 @@ class GameSelection {
       {State::unknownPairClicked, Event::readShowsPairGone,    State::nothing},
       {State::unknownPairClicked, Event::readShowsPairStill,   State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard,      State::unknown},
+
+      {State::nothing,            Event::userMouseSeen,        State::unknown},
+      {State::unknownPairClicked, Event::userMouseSeen,        State::unknown},
   };
   // clang-format on
 
@@ -137,6 +145,7 @@ class GameSelection {
   // F4's reading, as the board holds it now, and whether it is of the game
   // window the tool read before (another may be a new game's).
   void hotkeyReadBoard(const Board& board, bool sameWindow);
+  void userMouseSeen() { apply(Event::userMouseSeen); }
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},

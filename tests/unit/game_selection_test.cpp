@@ -53,6 +53,12 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::unknownPairClicked, Event::readShowsPairStill, State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::firstClickMade, State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard, State::unknown},
+      // A button the user holds: anything may be selected, except while a
+      // pair's second click, and its check, are still to come.
+      {State::nothing, Event::userMouseSeen, State::unknown},
+      {State::unknownPairClicked, Event::userMouseSeen, State::unknown},
+      {State::firstOfPairToCheck, Event::userMouseSeen, State::firstOfPairToCheck},
+      {State::unknown, Event::userMouseSeen, State::unknown},
   };
   // clang-format on
   for (const Row& row : rows) {
