@@ -82,7 +82,8 @@ void Supervisor::supervisorLoop() {
 }
 
 Supervisor::RoundEnd Supervisor::lookAtTheGame() {
-  const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
+  const BetweenRounds seen = lookBetweenRounds(desktop_, state_.gameWindow, state_.mouseTurn);
+  const ReadyPress& ready = seen.ready;
   // Only a ready button shown and not pressed keeps the warning up. One that
   // could not be seen may still be waiting: its warning says what would keep
   // its press from going out now.
@@ -99,7 +100,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     panel_.setTitle(texts::kTitleReadyPressed);
     return RoundEnd::carryOn;
   }
-  const ScreenLook round = lookForRound(desktop_, state_.gameWindow);
+  const ScreenLook round = seen.round ? *seen.round : lookForRound(desktop_, state_.gameWindow);
   if (round.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (round.answer == ScreenAnswer::shown) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);

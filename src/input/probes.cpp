@@ -25,26 +25,22 @@ struct SpotSeen {
   std::optional<bool> shows;
 };
 
+// The pictures one probe took of its two spots: the first spot's, and the
+// second's only when the first showed its patch. None when the first spot
+// did not show the game before them, and hiddenBefore says why.
+struct SpotPictures {
+  std::array<SpotSeen, 2> spots;
+  std::size_t taken = 0;
+  GameReach hiddenBefore = GameReach::onGame;
+
+  bool showBoth() const { return taken == 2 && spots[0].shows == true && spots[1].shows == true; }
+};
+
 // Why a spot did not show the game in either of two looks, the first look's
 // reason before the second's; onGame when it showed in both.
 GameReach reachOf(const GameView& before, const GameView& after, const ReferencePatch& patch) {
   const GameReach first = before.reachOf(areaOf(patch));
   return first != GameReach::onGame ? first : after.reachOf(areaOf(patch));
-}
-
-// The probe's answer from the spots it looked at, the first first. A spot
-// counts as seen only when it showed the game both before and after its
-// picture was taken, as a cell of the board does.
-ScreenLook answerFrom(const GameView& before, const GameView& after,
-                      std::span<const SpotSeen> spots) {
-  for (const SpotSeen& spot : spots) {
-    if (const GameReach reach = reachOf(before, after, *spot.patch); reach != GameReach::onGame) {
-      return {ScreenAnswer::unknown, reach};
-    }
-    if (!spot.shows) return {ScreenAnswer::unknown, GameReach::pictureFailed};
-    if (!*spot.shows) return {ScreenAnswer::notShown};
-  }
-  return {ScreenAnswer::shown};
 }
 
 // Whether a fresh picture of the patch's spot alone shows it; nothing when
@@ -57,20 +53,72 @@ std::optional<bool> spotShows(Desktop& desktop, WindowHandle window, const Refer
   return patchShows(picture, {patch.x, patch.y}, patch);
 }
 
-// Whether the game shows both patches: the second is looked at only when
-// the first shows, and no picture is taken of a spot that does not show.
-ScreenLook lookAt(Desktop& desktop, WindowHandle window, const ReferencePatch& first,
-                  const ReferencePatch& second) {
-  if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
-  const GameView before = GameView::of(desktop, window);
-  if (const GameReach reach = before.reachOf(areaOf(first)); reach != GameReach::onGame) {
-    return {ScreenAnswer::unknown, reach};
+// The spots of one or more probes pictured in a row, each counted as seen
+// only when it showed the game both before and after its picture, as a cell
+// of the board is: the window stack is asked once before the first picture,
+// and once after the last when an answer needs it. No picture is taken of a
+// spot that did not show before.
+class SpotLooks {
+ public:
+  SpotLooks(Desktop& desktop, WindowHandle window)
+      : desktop_(desktop), window_(window), before_(GameView::of(desktop, window)) {}
+
+  // Pictures a probe's two spots, from the look before the first picture.
+  SpotPictures take(const ReferencePatch& first, const ReferencePatch& second) {
+    SpotPictures pictures{{SpotSeen{&first, {}}, SpotSeen{&second, {}}}};
+    pictures.hiddenBefore = before_.reachOf(areaOf(first));
+    if (pictures.hiddenBefore != GameReach::onGame) return pictures;
+    pictures.spots[0].shows = spotShows(desktop_, window_, first);
+    pictures.taken = 1;
+    if (pictures.spots[0].shows == true) {
+      pictures.spots[pictures.taken++].shows = spotShows(desktop_, window_, second);
+    }
+    return pictures;
   }
-  std::array<SpotSeen, 2> spots{SpotSeen{&first, {}}, SpotSeen{&second, {}}};
-  std::size_t looked = 1;
-  spots[0].shows = spotShows(desktop, window, first);
-  if (spots[0].shows == true) spots[looked++].shows = spotShows(desktop, window, second);
-  return answerFrom(before, GameView::of(desktop, window), std::span(spots.data(), looked));
+
+  // The probe's answer from the spots it pictured, the first first, by the
+  // look before them and one after every picture taken so far.
+  ScreenLook answer(const SpotPictures& pictures) {
+    if (pictures.hiddenBefore != GameReach::onGame) {
+      return {ScreenAnswer::unknown, pictures.hiddenBefore};
+    }
+    for (const SpotSeen& spot : std::span(pictures.spots.data(), pictures.taken)) {
+      if (const GameReach reach = reachOf(before_, after(), *spot.patch);
+          reach != GameReach::onGame) {
+        return {ScreenAnswer::unknown, reach};
+      }
+      if (!spot.shows) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+      if (!*spot.shows) return {ScreenAnswer::notShown};
+    }
+    return {ScreenAnswer::shown};
+  }
+
+ private:
+  const GameView& after() {
+    if (!after_) after_ = GameView::of(desktop_, window_);
+    return *after_;
+  }
+
+  Desktop& desktop_;
+  WindowHandle window_;
+  GameView before_;
+  std::optional<GameView> after_;
+};
+
+bool isGameWindow(Desktop& desktop, WindowHandle window) {
+  return window != 0 && desktop.isWindow(window);
+}
+
+// Clicks the ready button of a ready screen that its probe saw, when the
+// click may go out now.
+void pressIfShown(Desktop& desktop, WindowHandle window, MouseTurn& mouseTurn, ReadyPress& press) {
+  if (press.look.answer != ScreenAnswer::shown) return;
+  const MouseTurn::Hold turn = mouseTurn.take();
+  press.skippedFor = clientClickReach(desktop, window, kReadyButton);
+  if (press.skippedFor != GameReach::onGame) return;
+  moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
+  mouseButtonAction(desktop, 1, 1);
+  press.pressed = true;
 }
 
 }  // namespace
@@ -92,18 +140,19 @@ bool patchMatches(const Image& picture, const ReferencePatch& patch) {
   return patchShows(picture, {}, patch).value_or(false);
 }
 
-ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
-                             MouseTurn& mouseTurn) {
+BetweenRounds lookBetweenRounds(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
+                                MouseTurn& mouseTurn) {
   const WindowHandle window = gameWindow.load();
-  ReadyPress press{lookAt(desktop, window, readyPatch1, readyPatch2)};
-  if (press.look.answer != ScreenAnswer::shown) return press;
-  const MouseTurn::Hold turn = mouseTurn.take();
-  press.skippedFor = clientClickReach(desktop, window, kReadyButton);
-  if (press.skippedFor != GameReach::onGame) return press;
-  moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
-  mouseButtonAction(desktop, 1, 1);
-  press.pressed = true;
-  return press;
+  if (!isGameWindow(desktop, window)) return {{}, ScreenLook{}};
+  SpotLooks looks(desktop, window);
+  const SpotPictures ready = looks.take(readyPatch1, readyPatch2);
+  if (ready.showBoth()) {
+    BetweenRounds seen{{looks.answer(ready)}, std::nullopt};
+    pressIfShown(desktop, window, mouseTurn, seen.ready);
+    return seen;
+  }
+  const SpotPictures round = looks.take(roundPatch1, roundPatch2);
+  return {{looks.answer(ready)}, looks.answer(round)};
 }
 
 GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow) {
@@ -111,13 +160,16 @@ GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow) {
 }
 
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
-  return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
+  const WindowHandle window = gameWindow.load();
+  if (!isGameWindow(desktop, window)) return {ScreenAnswer::notShown};
+  SpotLooks looks(desktop, window);
+  return looks.answer(looks.take(roundPatch1, roundPatch2));
 }
 
 ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
   // A game window that has gone shows no round.
   const WindowHandle window = gameWindow.load();
-  if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
+  if (!isGameWindow(desktop, window)) return {ScreenAnswer::notShown};
   // Taken once, as a round ends: the storage goes with it.
   Image whole;
   takeWindowPicture(desktop, window, whole);

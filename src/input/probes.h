@@ -47,12 +47,26 @@ struct ReadyPress {
   friend bool operator==(const ReadyPress&, const ReadyPress&) = default;
 };
 
-// Takes fresh pictures of the ready screen's two spots; when both show it,
+// What a look between rounds saw: the ready probe's press, and what the
+// round probe saw; nothing when it did not look.
+struct BetweenRounds {
+  ReadyPress ready;
+  std::optional<ScreenLook> round;
+  friend bool operator==(const BetweenRounds&, const BetweenRounds&) = default;
+};
+
+// Both probes of a pass between rounds, the ready probe first. It takes
+// fresh pictures of the ready screen's two spots; when both show it, it
 // clicks the ready button at client point (647, 563), held 50 ms, with the
 // mouse taken for the whole press. The click is left out, and nothing counts
-// as pressed, when it may not go out now (clientClickReach).
-ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
-                             MouseTurn& mouseTurn);
+// as pressed, when it may not go out now (clientClickReach). The ready
+// screen shown is answered at once, from a look at the window stack right
+// after its pictures, and the round is not looked at: a caller that did not
+// press looks for it afresh. Else the round probe takes fresh pictures of
+// the round's two spots, and both answers count by one look at the window
+// stack before the first picture and one after the last.
+BetweenRounds lookBetweenRounds(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
+                                MouseTurn& mouseTurn);
 
 // Whether a press of the ready button may go out now (clientClickReach).
 GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow);

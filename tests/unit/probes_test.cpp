@@ -71,7 +71,7 @@ Events readyClick() {
           {simMs(50), SimMouseEvent{kMouseLeftUp, 0, 0}}};
 }
 
-TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
+TEST(LookBetweenRounds, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
   struct Case {
     const char* name;
     bool patch1;
@@ -99,14 +99,15 @@ TEST(PressReadyIfShown, ClicksTheReadyButtonOnlyWhenBothPatchesShow) {
     if (c.patch1) screen.show(readyPatch1);
     if (c.patch2) screen.show(readyPatch2);
     if (c.pokeColour) screen.picture().set(c.poke.x, c.poke.y, c.pokeColour);
-    const ReadyPress press = pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn);
+    const ReadyPress press =
+        lookBetweenRounds(screen.desktop, screen.gameWindow, screen.mouseTurn).ready;
     EXPECT_EQ(press.look.answer, c.ready ? ScreenAnswer::shown : ScreenAnswer::notShown);
     EXPECT_EQ(press.pressed, c.ready);
     EXPECT_EQ(screen.desktop.events(), c.ready ? readyClick() : Events{});
   }
 }
 
-TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
+TEST(LookBetweenRounds, ClicksOnlyWhenTheButtonLiesOnTheGame) {
   // The ready button's screen point.
   const Point button{kGameRect.left + 4 + 647, kGameRect.top + 23 + 563};
   const ScreenLook shown{ScreenAnswer::shown};
@@ -140,12 +141,13 @@ TEST(PressReadyIfShown, ClicksOnlyWhenTheButtonLiesOnTheGame) {
     screen.show(readyPatch1);
     screen.show(readyPatch2);
     c.disturb(screen);
-    EXPECT_EQ(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn), c.press);
+    EXPECT_EQ(lookBetweenRounds(screen.desktop, screen.gameWindow, screen.mouseTurn).ready,
+              c.press);
     EXPECT_EQ(screen.desktop.events(), c.press.pressed ? readyClick() : Events{});
   }
 }
 
-TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanwhile) {
+TEST(LookBetweenRounds, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanwhile) {
   GameScreen screen;
   screen.show(readyPatch1);
   screen.show(readyPatch2);
@@ -165,7 +167,7 @@ TEST(PressReadyIfShown, WaitsForAClickOfTheProgramsOwnToEndAndHoldsTheMouseMeanw
     clickEnded = true;
     click.reset();
   });
-  EXPECT_TRUE(pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn).pressed);
+  EXPECT_TRUE(lookBetweenRounds(screen.desktop, screen.gameWindow, screen.mouseTurn).ready.pressed);
   clicker.join();
   EXPECT_EQ(atButtons, (std::vector<std::pair<bool, bool>>{{true, true}, {true, true}}));
   // Its own hold is given back with the press.
@@ -264,9 +266,43 @@ TEST(ScreenProbes, ASpotThatIsNotSeenOrAPictureThatFailedTellsNothing) {
     EXPECT_EQ(lookForRound(round.desktop, round.gameWindow), c.round);
     EXPECT_TRUE(round.desktop.events().empty());
     HiddenScreen screen(c);
-    const ReadyPress ready = pressReadyIfShown(screen.desktop, screen.gameWindow, screen.mouseTurn);
-    EXPECT_EQ(ready.look, c.ready);
-    EXPECT_EQ(screen.desktop.events(), ready.pressed ? readyClick() : Events{});
+    const BetweenRounds seen =
+        lookBetweenRounds(screen.desktop, screen.gameWindow, screen.mouseTurn);
+    EXPECT_EQ(seen.ready.look, c.ready);
+    EXPECT_EQ(screen.desktop.events(), seen.ready.pressed ? readyClick() : Events{});
+    // A ready screen shown leaves the round unlooked at.
+    EXPECT_EQ(seen.round, c.ready == shown ? std::nullopt : std::optional(c.round));
+  }
+}
+
+// Between rounds both probes count their spots by one look at the window
+// stack after the last picture: a window that arrives while the round's spot
+// is pictured hides that spot, and the ready screen's too when it lies over
+// it.
+TEST(LookBetweenRounds, CountsEverySpotByALookAfterTheLastPicture) {
+  struct Case {
+    const char* name;
+    const ReferencePatch* covered;
+    BetweenRounds seen;
+  };
+  const ScreenLook notShown{ScreenAnswer::notShown};
+  const ScreenLook covered{ScreenAnswer::unknown, GameReach::covered};
+  const Case cases[] = {
+      {"over the ready screen's first spot", &readyPatch1, {{covered}, notShown}},
+      {"over the round's first spot", &roundPatch1, {{notShown}, covered}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameScreen screen;
+    // The first picture is the ready spot's, the second the round's.
+    screen.desktop.whileCapturing([&](WindowHandle) {
+      if (screen.desktop.capturesTaken() != 2) return;
+      const Point at{kGameRect.left + c.covered->x, kGameRect.top + c.covered->y};
+      screen.desktop.window(screen.desktop.openWindow("chat", {at.x, at.y, at.x + 9, at.y + 9}))
+          .processId = 77;
+    });
+    EXPECT_EQ(lookBetweenRounds(screen.desktop, screen.gameWindow, screen.mouseTurn), c.seen);
+    EXPECT_EQ(screen.desktop.capturesTaken(), 2u);
   }
 }
 
@@ -283,7 +319,7 @@ TEST(ScreenProbes, AGameWindowThatIsNotThereShowsNeitherScreenAndATooSmallOneTel
   closed.desktop.closeWindow(closed.gameWindow);
   MouseTurn turn;
   const std::size_t captures = closed.desktop.capturesTaken();
-  EXPECT_EQ(pressReadyIfShown(closed.desktop, closed.gameWindow, turn), ReadyPress{notShown});
+  EXPECT_EQ(lookBetweenRounds(closed.desktop, closed.gameWindow, turn).ready, ReadyPress{notShown});
   EXPECT_EQ(lookForRound(closed.desktop, closed.gameWindow), notShown);
   EXPECT_EQ(closed.desktop.capturesTaken(), captures);
   EXPECT_TRUE(closed.desktop.events().empty());
@@ -292,7 +328,7 @@ TEST(ScreenProbes, AGameWindowThatIsNotThereShowsNeitherScreenAndATooSmallOneTel
   const std::atomic<WindowHandle> small{
       desktop.openWindow(std::string(texts::kGameWindowTitle), {0, 0, 400, 300})};
   const ScreenLook failed{ScreenAnswer::unknown, GameReach::pictureFailed};
-  EXPECT_EQ(pressReadyIfShown(desktop, small, turn), ReadyPress{failed});
+  EXPECT_EQ(lookBetweenRounds(desktop, small, turn).ready, ReadyPress{failed});
   EXPECT_EQ(lookForRound(desktop, small), failed);
   EXPECT_TRUE(desktop.events().empty());
 }
@@ -305,7 +341,7 @@ TEST(ScreenProbes, WithoutAGameWindowNothingIsReadAndNothingClicked) {
   testing::paintPatch(desktop.window(other).picture, readyPatch2);
   const std::atomic<WindowHandle> none{0};
   MouseTurn turn;
-  EXPECT_EQ(pressReadyIfShown(desktop, none, turn), ReadyPress{});
+  EXPECT_EQ(lookBetweenRounds(desktop, none, turn).ready, ReadyPress{});
   EXPECT_EQ(desktop.capturesTaken(), 0u);
   EXPECT_EQ(desktop.events(), std::vector<SimEvent>{});
 }

@@ -97,7 +97,8 @@ TEST(ScreenProbes, TellTheGameSimulatorsScreensApart) {
     EXPECT_EQ(lookForRound(window.desktop, window.gameWindow).answer,
               c.round ? ScreenAnswer::shown : ScreenAnswer::notShown);
     MouseTurn mouseTurn;
-    EXPECT_EQ(pressReadyIfShown(window.desktop, window.gameWindow, mouseTurn).pressed, c.ready);
+    EXPECT_EQ(lookBetweenRounds(window.desktop, window.gameWindow, mouseTurn).ready.pressed,
+              c.ready);
   }
 }
 

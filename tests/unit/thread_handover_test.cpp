@@ -564,7 +564,7 @@ TEST(ThreadHandover, ReadyPressesWaitOutTheClickTicksClicksAndHoldTheMouseFromTh
   std::thread supervisor([&] {
     for (int press = 0; press < kPresses; ++press) {
       desktop.readyPress();
-      if (pressReadyIfShown(desktop, state.gameWindow, state.mouseTurn).pressed) ++pressed;
+      if (lookBetweenRounds(desktop, state.gameWindow, state.mouseTurn).ready.pressed) ++pressed;
     }
   });
   supervisor.join();

@@ -46,7 +46,7 @@ TEST(Win32Probes, RecognisesAReadyScreenAndClicksItsButtonAtTheClientPoint) {
   bool ready = false;
   for (int attempt = 0; attempt < 40 && !ready; ++attempt) {
     testing::pumpMessages();
-    ready = pressReadyIfShown(desktop, gameWindow, mouseTurn).pressed;
+    ready = lookBetweenRounds(desktop, gameWindow, mouseTurn).ready.pressed;
     if (!ready) Sleep(50);
   }
   ASSERT_TRUE(ready);
