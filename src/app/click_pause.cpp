@@ -25,8 +25,9 @@ constexpr PauseText kPauseTexts[] = {
 }  // namespace
 
 void ClickPauses::report(PauseSource source, GameReach reach) {
-  // Nothing held and nothing to hold: the bar stays as it is.
-  if (reach == GameReach::onGame && reasons_.at(static_cast<std::size_t>(source)) == reach) return;
+  // A reason that stands already, or none held and none to hold: the bar
+  // stays as it is.
+  if (reasons_.at(static_cast<std::size_t>(source)) == reach) return;
   panel_.runOnWindowThread([&] { set(source, reach); });
 }
 

@@ -48,8 +48,8 @@ class ClickPauses {
   void show();
 
   ControlPanel& panel_;
-  // Written on the window's thread alone; read anywhere, so that a source
-  // that holds no reason is answered without a round trip.
+  // Written on the window's thread alone; read anywhere, so that a report of
+  // the reason a source holds already is answered without a round trip.
   std::array<std::atomic<GameReach>, kSources> reasons_{GameReach::onGame, GameReach::onGame,
                                                         GameReach::onGame, GameReach::onGame};
 };

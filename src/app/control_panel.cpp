@@ -23,13 +23,13 @@ WindowHandle ControlPanel::window() {
   return onWindowThread([&] { return widgets_.window(); });
 }
 
-std::string ControlPanel::title() {
-  return onWindowThread([&] { return title_; });
-}
+std::string ControlPanel::title() { return standing_.load().title; }
 
 void ControlPanel::setTitle(std::string_view title) {
   onWindowThread([&] {
-    title_ = title;
+    Standing standing = standing_.load();
+    standing.title = title;
+    standing_.store(standing);
     widgets_.setTitle(title);
   });
 }
@@ -66,17 +66,26 @@ void ControlPanel::setSliderPosition(std::int32_t position) {
 }
 
 std::int32_t ControlPanel::timerPeriod(PanelTimer timer) {
-  return onWindowThread([&] { return periods_[static_cast<int>(timer)]; });
+  return standing_.load().periods.at(static_cast<std::size_t>(timer));
 }
 
 void ControlPanel::setTimerPeriod(PanelTimer timer, std::int32_t periodMs) {
+  if (periodMs == timerPeriod(timer)) return;
   onWindowThread([&] {
-    std::int32_t& stored = periods_[static_cast<int>(timer)];
+    Standing standing = standing_.load();
+    std::int32_t& stored = standing.periods.at(static_cast<std::size_t>(timer));
     if (periodMs == stored) return;
     stored = std::max(periodMs, 0);
+    standing_.store(standing);
     widgets_.runTimer(timer, stored);
     if (timer == PanelTimer::click && stored == 0) events_.onClickingEnded();
   });
+}
+
+bool ControlPanel::holds(std::string_view title, PanelTimer timer, std::int32_t periodMs) {
+  const Standing standing = standing_.load();
+  return standing.title == title &&
+         standing.periods.at(static_cast<std::size_t>(timer)) == periodMs;
 }
 
 void ControlPanel::setWarning(StatusWarning warning, WarningText text) {

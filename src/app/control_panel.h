@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/panel_widgets.h"
 #include "app/status_warnings.h"
+#include "platform/guarded.h"
 #include "solver/pair_step_panel.h"
 
 namespace pairlink {
@@ -18,6 +20,8 @@ namespace pairlink {
 //   value restarts the timer with it, a negative one is stored as 0 (stopped).
 //   A write that stops the running click timer raises its clicking-ended
 //   event.
+// - Title and period reads, and period writes that do nothing, need no
+//   hand-over to the window's thread.
 // - A slider write is held to 1..1000 and raises no event.
 // - Every write of millisecondsEdit's text raises its text-changed event, even
 //   a write of the text it holds.
@@ -47,6 +51,9 @@ class ControlPanel : public PairStepPanel {
   void setSliderPosition(std::int32_t position);
   std::int32_t timerPeriod(PanelTimer timer);
   void setTimerPeriod(PanelTimer timer, std::int32_t periodMs);
+  // Whether the title reads `title` while the timer's period is `periodMs`,
+  // both as they stood at one moment.
+  bool holds(std::string_view title, PanelTimer timer, std::int32_t periodMs);
   // Raises a warning in the status bar and its tooltip, or clears it with an
   // empty brief form.
   void setWarning(StatusWarning warning, WarningText text);
@@ -64,11 +71,17 @@ class ControlPanel : public PairStepPanel {
   template <typename Access>
   auto onWindowThread(Access access);
 
+  // The title and the timers' periods, written on the window's thread alone
+  // and read on any.
+  struct Standing {
+    std::string title;
+    std::array<std::int32_t, 2> periods{};
+  };
+
   PanelWidgets& widgets_;
   PanelEvents& events_;
+  Guarded<Standing> standing_;
   // Touched only on the window's thread.
-  std::string title_;
-  std::int32_t periods_[2] = {0, 0};
   StatusWarnings warnings_;
   // What the status bar and its tooltip show, so that an unchanged text is not
   // written again.

@@ -13,6 +13,7 @@
 namespace pairlink {
 
 void Supervisor::onAutoRunClicked() {
+  captionWritten_ = true;
   if (panel_.text(Control::autoRunButton) == texts::kAutoRunStart) {
     panel_.setText(Control::autoRunButton, texts::kAutoRunStop);
     // One that was asked to stop but has not ended reads "停止" again and goes on.
@@ -45,8 +46,11 @@ bool Supervisor::pause(std::int32_t ms) {
 }
 
 bool Supervisor::carriesOn() {
+  // Until a click writes the caption again, it reads "停止" as the last look found.
+  if (!closing_ && !captionWritten_) return true;
   bool carryOn = false;
   panel_.runOnWindowThread([&] {
+    captionWritten_ = false;
     carryOn = !closing_ && panel_.text(Control::autoRunButton) == texts::kAutoRunStop;
     if (!carryOn) running_ = false;
   });
@@ -128,8 +132,9 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     noRoundConfirmed_ = true;
   }
   pauses_.report(PauseSource::probeSpots, GameReach::onGame);
-  // Both in one hand-over to the window's thread: a pass between rounds
-  // makes it every 0.2 s.
+  // Both in one hand-over to the window's thread, and none while both stand:
+  // a pass between rounds tells them every 0.2 s.
+  if (panel_.holds(texts::kTitleNoRound, PanelTimer::click, 0)) return RoundEnd::carryOn;
   panel_.runOnWindowThread([this] {
     panel_.setTitle(texts::kTitleNoRound);
     panel_.setTimerPeriod(PanelTimer::click, 0);

@@ -66,6 +66,8 @@ class Supervisor {
   bool pause(std::int32_t ms);
   // At the end of a pass, on the window's thread at once: whether the caption
   // still reads "停止"; if not, this supervisor no longer counts as running.
+  // Only a click writes the caption while a supervisor runs: until one has,
+  // the caption is not read again.
   bool carriesOn();
   // Ends after a cleared round: the caption back to "开始".
   void endAfterRound();
@@ -76,6 +78,9 @@ class Supervisor {
   ClickPauses& pauses_;
   ElevationCheck& elevation_;
   std::atomic<bool> closing_{false};
+  // Set on the window's thread by each click of autoRunButton, cleared there
+  // by the end of a pass that reads the caption.
+  std::atomic<bool> captionWritten_{false};
   // The supervisor thread's alone: a picture of the whole window has shown
   // that no round is under way, since the spots last showed anything else.
   bool noRoundConfirmed_ = false;
