@@ -20,8 +20,12 @@ struct DesktopCounts {
   // Of a whole window, and of a few pixels of one.
   std::int64_t captures = 0;
   std::int64_t areaCaptures = 0;
-  // Walks of the window stack above the game.
+  // Walks of the window stack above the game, the monitors asked, and the
+  // questions about one window (is it one, its rectangle, is it minimized,
+  // its process): under Wine each is a request to the server or more.
   std::int64_t stackWalks = 0;
+  std::int64_t monitorQueries = 0;
+  std::int64_t windowQueries = 0;
   std::int64_t elevationQueries = 0;
   std::int64_t windowLookups = 0;
 };
@@ -50,6 +54,26 @@ class BenchDesktop : public SimDesktop {
   std::optional<std::vector<Rect>> windowsAbove(WindowHandle window) override {
     ++counts.stackWalks;
     return SimDesktop::windowsAbove(window);
+  }
+  std::vector<Rect> monitorRects() override {
+    ++counts.monitorQueries;
+    return SimDesktop::monitorRects();
+  }
+  bool isWindow(WindowHandle window) override {
+    ++counts.windowQueries;
+    return SimDesktop::isWindow(window);
+  }
+  std::optional<Rect> windowRect(WindowHandle window) override {
+    ++counts.windowQueries;
+    return SimDesktop::windowRect(window);
+  }
+  bool isMinimized(WindowHandle window) override {
+    ++counts.windowQueries;
+    return SimDesktop::isMinimized(window);
+  }
+  std::uint32_t windowProcessId(WindowHandle window) override {
+    ++counts.windowQueries;
+    return SimDesktop::windowProcessId(window);
   }
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
     ++counts.captures;

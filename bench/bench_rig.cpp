@@ -58,6 +58,8 @@ void BenchRig::reportCounts(benchmark::State& state) const {
   count(state, "captures", desktop.counts.captures);
   count(state, "areaCaptures", desktop.counts.areaCaptures);
   count(state, "stackWalks", desktop.counts.stackWalks);
+  count(state, "monitors", desktop.counts.monitorQueries);
+  count(state, "windowQueries", desktop.counts.windowQueries);
   count(state, "elevation", desktop.counts.elevationQueries);
   count(state, "lookups", desktop.counts.windowLookups);
   count(state, "roundTrips", widgets.counts.roundTrips);
