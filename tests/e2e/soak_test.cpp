@@ -52,12 +52,14 @@ bool inAny(const std::vector<Span>& spans, std::uint64_t t) {
 }
 
 // The reshuffle's waits: from "等待重组" to the F4 after the reshuffle, which
-// shows "3" and then stops clicking.
+// shows "3" and then stops clicking. The title that follows "等待重组" at once
+// starts one too: a look at the title may find that one alone.
 std::vector<Span> reshuffleWaits(const std::vector<TitleChange>& titles) {
   std::vector<Span> spans;
   for (const TitleChange& change : titles) {
     const bool waiting = !spans.empty() && spans.back().to == UINT64_MAX;
-    if (!waiting && change.title == texts::kTitleAwaitingReshuffle) {
+    if (!waiting && (change.title == texts::kTitleAwaitingReshuffle ||
+                     change.title == texts::kTitleReshuffleWait)) {
       spans.push_back({change.microseconds, UINT64_MAX});
     } else if (waiting &&
                (change.title == texts::kTitleReshuffleClicked || change.title == kEnded)) {
