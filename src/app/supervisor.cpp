@@ -19,6 +19,8 @@ void Supervisor::onAutoRunClicked() {
     if (running_ || closing_) return;
     // One that has ended only needs forgetting.
     if (thread_ != 0) desktop_.joinThread(thread_);
+    // What the last one saw of the game may have changed since.
+    noRoundConfirmed_ = false;
     thread_ = desktop_.startThread([this] { supervisorLoop(); });
     running_ = thread_ != 0;
     return;
@@ -120,7 +122,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   // time, a picture of the whole window tells.
   if (ready.look.answer == ScreenAnswer::notShown && !noRoundConfirmed_) {
     const ScreenLook whole = confirmRoundGone(desktop_, state_.gameWindow);
-    if (whole.answer == ScreenAnswer::unknown) {
+    if (whole.answer != ScreenAnswer::notShown) {
       pauses_.report(PauseSource::probeSpots, whole.hiddenFor);
       return RoundEnd::carryOn;
     }
