@@ -120,6 +120,7 @@ void PanelHandlers::onClickTick() {
       selection_, state_.stallCount, reading ? reading->why : GameReach::covered);
   if (step.outcome == PairStepOutcome::pairClicked) pauses_.stallEnded();
   if (step.outcome == PairStepOutcome::pairClicked ||
+      step.outcome == PairStepOutcome::firstClicked ||
       step.outcome == PairStepOutcome::clickSkipped) {
     pauses_.report(PauseSource::clickTicks, step.skippedFor);
   } else if (reading) {

@@ -20,6 +20,8 @@ void Supervisor::onAutoRunClicked() {
     if (running_ || closing_) return;
     // One that has ended only needs forgetting.
     if (thread_ != 0) desktop_.joinThread(thread_);
+    // What the last one saw of the game may have changed since.
+    noRoundConfirmed_ = false;
     thread_ = desktop_.startThread([this] { supervisorLoop(); });
     running_ = thread_ != 0;
     return;
@@ -99,6 +101,8 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   }
   if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {
+    // The round it starts deals a new board: nothing read of the last holds.
+    panel_.runOnWindowThread([this] { state_.board.setEveryType(kNotSeen); });
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     panel_.setEnabled(Control::instantButton, true);
     panel_.setTitle(texts::kTitleReadyPressed);
@@ -125,7 +129,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   // time, a picture of the whole window tells.
   if (ready.look.answer == ScreenAnswer::notShown && !noRoundConfirmed_) {
     const ScreenLook whole = confirmRoundGone(desktop_, state_.gameWindow);
-    if (whole.answer == ScreenAnswer::unknown) {
+    if (whole.answer != ScreenAnswer::notShown) {
       pauses_.report(PauseSource::probeSpots, whole.hiddenFor);
       return RoundEnd::carryOn;
     }

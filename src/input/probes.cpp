@@ -174,6 +174,10 @@ ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& g
   Image whole;
   takeWindowPicture(desktop, window, whole);
   if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+  // The spots' pictures may have failed where this one did not.
+  if (patchMatches(whole, roundPatch1) && patchMatches(whole, roundPatch2)) {
+    return {ScreenAnswer::shown};
+  }
   return {ScreenAnswer::notShown};
 }
 

@@ -78,7 +78,8 @@ ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameW
 // A round whose spots no longer show it, as a fresh picture of the whole
 // window confirms: unknown for pictureFailed when that picture failed (a
 // locked screen or a secure desktop gives one of one colour), whose spots
-// alone cannot tell from a screen without a round.
+// alone cannot tell from a screen without a round; shown when its spots show
+// the round after all.
 ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 }  // namespace pairlink

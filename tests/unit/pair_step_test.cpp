@@ -508,16 +508,18 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
 
     EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknown));
 
-    // Once the mouse is free the pair step clicks whole pairs again, each
-    // one awaiting a reading of the board that shows it gone.
+    // Once the mouse is free the pair step clicks a pair's first tile alone,
+    // whose click a reading must show before the second goes.
     tick.ownPress.reset();
     tick.desktop.clearEvents();
-    const SimTime at = tick.desktop.clock().now();
-    EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
-    EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
+    Events firstAlone = pairClicks(tick.desktop.clock().now(), first, second);
+    firstAlone.resize(3);
+    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::firstClicked, GameReach::onGame,
+                                               ClickedPair{{1, 1}, {3, 1}}}));
+    EXPECT_EQ(tick.desktop.events(), firstAlone);
     EXPECT_EQ(tick.selection,
-              GameSelection::in(GameSelection::State::unknownPairClicked,
-                                ClickedPair{{1, 1}, {3, 1}}, tick.mouseTurn.pressesTaken()));
+              GameSelection::in(GameSelection::State::firstInDoubt, ClickedPair{{1, 1}, {3, 1}},
+                                tick.mouseTurn.pressesTaken()));
   }
 }
 

@@ -944,10 +944,12 @@ TEST(Supervisor, EndingAfterAClearedRoundLeavesNoWarningOfItsPresses) {
   rig.runUntil(simMs(300));
   ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
   rig.desktop.holdMouseButton(kMouseLeftDown, false);
-  rig.runUntil(simMs(1500));
+  // The button held at F4 puts the selection in doubt: the pair's first
+  // click goes alone, and its second once a reading has shown the pair.
+  rig.runUntil(simMs(2500));
   ASSERT_EQ(buttonsOf(rig.keysAndButtons()).size(), 4u);
   rig.showNoRound();
-  rig.runUntil(simMs(2000));
+  rig.runUntil(simMs(3000));
   ASSERT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
