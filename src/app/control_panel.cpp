@@ -23,7 +23,9 @@ WindowHandle ControlPanel::window() {
   return onWindowThread([&] { return widgets_.window(); });
 }
 
-std::string ControlPanel::title() { return standing_.load().title; }
+std::string ControlPanel::title() {
+  return onWindowThread([&] { return standing_.load().title; });
+}
 
 void ControlPanel::setTitle(std::string_view title) {
   onWindowThread([&] {

@@ -20,8 +20,9 @@ namespace pairlink {
 //   value restarts the timer with it, a negative one is stored as 0 (stopped).
 //   A write that stops the running click timer raises its clicking-ended
 //   event.
-// - Title and period reads, and period writes that do nothing, need no
-//   hand-over to the window's thread.
+// - Period reads, and period writes that do nothing, need no hand-over to
+//   the window's thread. A title read is one: a round's probes, back to back,
+//   read the title between their looks, and its round trip paces them.
 // - A slider write is held to 1..1000 and raises no event.
 // - Every write of millisecondsEdit's text raises its text-changed event, even
 //   a write of the text it holds.

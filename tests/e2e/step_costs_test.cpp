@@ -194,8 +194,7 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   measure("a look for the round: pictures of its two spots, the windows above twice",
           [&] { lookForRound(desktop, gameWindow); });
 
-  measure("hand-over to the window's thread (a caption read)",
-          [&] { panel.text(Control::periodLabel); });
+  measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",
           [&] { panel.setTitle(texts::kTitleNoRound); });
   measure("period label written again with the text it holds",
