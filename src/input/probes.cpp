@@ -120,13 +120,15 @@ ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& g
   if (window == 0 || !desktop.isWindow(window)) return {ScreenAnswer::notShown};
   // Taken once, as a round ends: the storage goes with it.
   Image whole;
+  const GameView before = GameView::of(desktop, window);
   takeWindowPicture(desktop, window, whole);
+  const GameView after = GameView::of(desktop, window);
   if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
-  // The spots' pictures may have failed where this one did not.
-  if (patchMatches(whole, roundPatch1) && patchMatches(whole, roundPatch2)) {
-    return {ScreenAnswer::shown};
-  }
-  return {ScreenAnswer::notShown};
+  // The spots' pictures may have failed where this one did not, and a spot
+  // that does not show the game tells nothing here either.
+  const std::array<SpotSeen, 2> spots{SpotSeen{&roundPatch1, patchShows(whole, {}, roundPatch1)},
+                                      SpotSeen{&roundPatch2, patchShows(whole, {}, roundPatch2)}};
+  return answerFrom(before, after, spots);
 }
 
 }  // namespace pairlink
