@@ -25,7 +25,10 @@ void BM_HotkeyStartPath(benchmark::State& state) {
 BENCHMARK(BM_HotkeyStartPath)->Unit(benchmark::kMicrosecond);
 
 // F4, then the first tick up to its pair clicked: the first two tiles of the
-// board are a pair. Ending clicking is left out of the count.
+// board are a pair. Ending clicking is left out of the count. Counted per F4:
+// the window stack is walked twice (before and after the picture), the
+// monitors are asked by each of those and once by each click's check, and
+// the milliseconds box is read back only by the rig's first F4.
 void BM_HotkeyToFirstClick(benchmark::State& state) {
   BenchRig rig;
   testing::paintTile(rig.desktop.window(rig.game).picture, {2, 1}, 1);
@@ -43,14 +46,8 @@ void BM_HotkeyToFirstClick(benchmark::State& state) {
     state.PauseTiming();
     clicked += rig.app.board.isEmpty({1, 1}) && rig.app.board.isEmpty({2, 1}) &&
                rig.desktop.events().size() > before;
-    desktopCounts.snapshots += rig.desktop.counts.snapshots;
-    desktopCounts.captures += rig.desktop.counts.captures;
-    desktopCounts.elevationQueries += rig.desktop.counts.elevationQueries;
-    desktopCounts.windowLookups += rig.desktop.counts.windowLookups;
-    panelCounts.titleWrites += rig.widgets.counts.titleWrites;
-    panelCounts.textWrites += rig.widgets.counts.textWrites;
-    panelCounts.statusTexts += rig.widgets.counts.statusTexts;
-    panelCounts.statusTips += rig.widgets.counts.statusTips;
+    desktopCounts += rig.desktop.counts;
+    panelCounts += rig.widgets.counts;
     rig.panel.setTimerPeriod(PanelTimer::click, 0);
     state.ResumeTiming();
   }
