@@ -1,5 +1,6 @@
-// Figures measured under Wine from the simulator's log, printed for
-// scripts/e2e-figures: F4's start path and the pace of "秒杀".
+// Figures measured under Wine, printed for scripts/e2e-figures: F4's start
+// path, to the first press as the driver's hook sees it, and the pace of
+// "秒杀" from the simulator's log.
 #include "figures.h"
 
 #include <cstdio>
