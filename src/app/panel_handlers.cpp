@@ -42,6 +42,7 @@ void PanelHandlers::toggleClicking() {
     readBoard(capture_, game);
     // A pair left half clicked may have been finished or undone meanwhile.
     selection_.hotkeyReadBoard(state_.board, state_.gameWindow == before);
+    lookForTheUsersPress();
     // Only informs: clicking starts or stops as it would anyway.
     panel_.setWarning(StatusWarning::boardUnreadable,
                       state_.gameWindow != 0 ? boardReadingHint(state_.board) : WarningText{});
@@ -93,11 +94,20 @@ void PanelHandlers::onWatchdogTick() {
   }
 }
 
+void PanelHandlers::lookForTheUsersPress() {
+  // A button held while none of the program's own presses has the mouse is
+  // the user's, and may have pressed in the game.
+  if (const MouseTurn::Hold turn = state_.mouseTurn.tryTake(); turn && desktop_.mouseButtonDown()) {
+    selection_.userMouseSeen();
+  }
+}
+
 void PanelHandlers::onClickTick() {
   // The game window may have moved or closed since clicking started.
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
+  lookForTheUsersPress();
   // The second click of a pair goes out as the tick before left it, unread.
   std::optional<UnseenCells> reading;
   if (selection_.boardInDoubt()) {
@@ -111,6 +121,7 @@ void PanelHandlers::onClickTick() {
       selection_, state_.stallCount, reading ? reading->why : GameReach::covered);
   if (step.outcome == PairStepOutcome::pairClicked) pauses_.stallEnded();
   if (step.outcome == PairStepOutcome::pairClicked ||
+      step.outcome == PairStepOutcome::firstClicked ||
       step.outcome == PairStepOutcome::clickSkipped) {
     pauses_.report(PauseSource::clickTicks, step.skippedFor);
   } else if (reading) {

@@ -52,6 +52,9 @@ class PanelHandlers : public PanelEvents {
   void startClicking();
   // Ends clicking as F4 does: the speed controls are given back first.
   void endClicking(std::string_view title);
+  // F4 and each click tick: a button the user holds puts what the game has
+  // selected in doubt.
+  void lookForTheUsersPress();
 
   Desktop& desktop_;
   AppState& state_;

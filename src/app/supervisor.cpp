@@ -19,6 +19,8 @@ void Supervisor::onAutoRunClicked() {
     if (running_ || closing_) return;
     // One that has ended only needs forgetting.
     if (thread_ != 0) desktop_.joinThread(thread_);
+    // What the last one saw of the game may have changed since.
+    noRoundConfirmed_ = false;
     thread_ = desktop_.startThread([this] { supervisorLoop(); });
     running_ = thread_ != 0;
     return;
@@ -83,10 +85,14 @@ void Supervisor::supervisorLoop() {
 
 Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   const ReadyPress ready = pressReadyIfShown(desktop_, state_.gameWindow, state_.mouseTurn);
-  // Only a ready button shown and not pressed keeps the warning up; one that
-  // could not be seen may still be waiting.
+  // Only a ready button shown and not pressed keeps the warning up. One that
+  // could not be seen may still be waiting: its warning says what would keep
+  // its press from going out now.
   if (ready.look.answer != ScreenAnswer::unknown) {
     pauses_.report(PauseSource::readyPress, ready.skippedFor);
+  } else {
+    pauses_.recheck(PauseSource::readyPress,
+                    [this] { return readyPressReach(desktop_, state_.gameWindow.load()); });
   }
   if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {
@@ -116,7 +122,7 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   // time, a picture of the whole window tells.
   if (ready.look.answer == ScreenAnswer::notShown && !noRoundConfirmed_) {
     const ScreenLook whole = confirmRoundGone(desktop_, state_.gameWindow);
-    if (whole.answer == ScreenAnswer::unknown) {
+    if (whole.answer != ScreenAnswer::notShown) {
       pauses_.report(PauseSource::probeSpots, whole.hiddenFor);
       return RoundEnd::carryOn;
     }

@@ -34,6 +34,13 @@ bool Board::hasCellNotSeen() const {
   return false;
 }
 
+bool Board::hasTile() const {
+  for (const Cell& cell : cells_) {
+    if (cell.type > 0) return true;
+  }
+  return false;
+}
+
 void Board::setType(std::int32_t index, TileType type) { mutableCell(index).type = type; }
 
 void Board::setFingerprint(std::int32_t index, const TileFingerprint& fingerprint) {

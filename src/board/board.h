@@ -55,6 +55,7 @@ class Board {
   bool isTile(CellPos pos) const { return type(pos) > 0; }
   bool isSeen(CellPos pos) const { return type(pos) != kNotSeen; }
   bool hasCellNotSeen() const;
+  bool hasTile() const;
   void setType(std::int32_t index, TileType type);
   void setType(CellPos pos, TileType type) { setType(linearIndex(pos), type); }
   // Marks a cell empty; its fingerprint stays until the next classification.

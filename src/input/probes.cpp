@@ -106,6 +106,10 @@ ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& 
   return press;
 }
 
+GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow) {
+  return clientClickReach(desktop, gameWindow, kReadyButton);
+}
+
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow) {
   return lookAt(desktop, gameWindow.load(), roundPatch1, roundPatch2);
 }
@@ -118,6 +122,10 @@ ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& g
   Image whole;
   takeWindowPicture(desktop, window, whole);
   if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+  // The spots' pictures may have failed where this one did not.
+  if (patchMatches(whole, roundPatch1) && patchMatches(whole, roundPatch2)) {
+    return {ScreenAnswer::shown};
+  }
   return {ScreenAnswer::notShown};
 }
 

@@ -54,6 +54,9 @@ struct ReadyPress {
 ReadyPress pressReadyIfShown(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow,
                              MouseTurn& mouseTurn);
 
+// Whether a press of the ready button may go out now (clientClickReach).
+GameReach readyPressReach(Desktop& desktop, WindowHandle gameWindow);
+
 // Takes fresh pictures of the round's two spots and tells whether they show
 // a round in progress. Clicks nothing.
 ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
@@ -61,7 +64,8 @@ ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameW
 // A round whose spots no longer show it, as a fresh picture of the whole
 // window confirms: unknown for pictureFailed when that picture failed (a
 // locked screen or a secure desktop gives one of one colour), whose spots
-// alone cannot tell from a screen without a round.
+// alone cannot tell from a screen without a round; shown when its spots show
+// the round after all.
 ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 }  // namespace pairlink

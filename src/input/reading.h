@@ -10,8 +10,11 @@ namespace pairlink {
 // showed the game both before and after the picture was taken (GameView):
 // what lies under another window or past the screen's edge is no picture of
 // the game, whatever its pixels. A picture that failed (pictureFailed) sees
-// nothing. What a cell not seen showed before is forgotten: it may have
-// changed meanwhile. Each returns the board's cells not seen after it, and
+// nothing. A picture is of the board only while the round's two spots show
+// a round in progress, as the probes compare them: one that shows no round
+// holds no tiles, and while a spot does not show the game no cell is read.
+// What a cell not seen showed before is forgotten: it may have changed
+// meanwhile. Each returns the board's cells not seen after it, and
 // why: as unseenCells says, or pictureFailed when every cell showed but the
 // picture failed.
 

@@ -35,6 +35,7 @@ bool GameSelection::pairStillThere(const Board& board) const {
 }
 
 void GameSelection::boardRead(const Board& board) {
+  if (state_ == State::firstInDoubt) return firstRead(board);
   if (state_ != State::unknownPairClicked) return;
   if (board.isEmpty(pair_->first) && board.isEmpty(pair_->second)) {
     apply(Event::readShowsPairGone);
@@ -45,11 +46,21 @@ void GameSelection::boardRead(const Board& board) {
   }
 }
 
+void GameSelection::firstRead(const Board& board) {
+  const CellPos first = pair_->first;
+  if (!board.isSeen(first) || !board.isSeen(pair_->second)) return;
+  if (board.isEmpty(first)) return apply(Event::readShowsFirstGone);
+  apply(pairStillThere(board) ? Event::readShowsFirstStill : Event::readShowsPairChanged);
+}
+
 void GameSelection::hotkeyReadBoard(const Board& board, bool sameWindow) {
-  if (!sameWindow) {
-    apply(Event::hotkeyReadBoard);
-  } else if (state_ == State::unknownPairClicked) {
-    // F4's reading is a reading like a tick's.
+  if (!sameWindow) return apply(Event::hotkeyReadBoard);
+  // A reading that did not see both tiles of the pair remembered tells
+  // nothing of it: what the tool clicked may still be selected.
+  if (pair_ && (!board.isSeen(pair_->first) || !board.isSeen(pair_->second))) return;
+  // Otherwise F4's reading is a reading like a tick's.
+  if (state_ == State::firstInDoubt) return firstRead(board);
+  if (state_ == State::unknownPairClicked) {
     boardRead(board);
     if (state_ != State::unknownPairClicked) return;
   } else if (secondClickDue() && pairStillThere(board)) {

@@ -34,6 +34,11 @@ class GameSelection {
     // Anything may be selected, and the board may differ from the game's:
     // the board is read afresh before each pair.
     unknown,
+    // The first tile of `pair()` was clicked while anything may have been
+    // selected, and the second not: a tile of the first's kind selected
+    // would have gone with it. A reading shows which before the second
+    // click.
+    firstInDoubt,
     // As unknown, with `pair()` clicked since: a reading that shows both its
     // tiles gone shows that nothing is selected, and one that shows both
     // still there that its second tile is.
@@ -67,10 +72,24 @@ class GameSelection {
     // selected for the next: a pair that two in a row did not finish is not
     // what the board says, and a third reading like it changes nothing.
     readShowsPairStill,
+    // A reading after a first click in doubt showed its tile gone: it went
+    // with a tile of its kind that was selected, and nothing is now.
+    readShowsFirstGone,
+    // A reading after a first click in doubt showed both tiles of the pair
+    // still there: the second click goes, and a reading checks the pair.
+    readShowsFirstStill,
+    // A reading after a first click in doubt showed the pair neither whole
+    // nor its first tile gone.
+    readShowsPairChanged,
     // F4 read the whole board, and it showed the pair to check not both still
     // there, or it read another game window. (F4 does nothing in the game:
     // while both show, a pair that waits for its second click still does.)
     hotkeyReadBoard,
+    // F4 or a click tick found the user holding a mouse button: a press that
+    // may have gone into the game, selecting or unselecting any tile. (A pair
+    // that waits for its second click is checked by a reading after it
+    // anyway.)
+    userMouseSeen,
   };
 
   struct Transition {
@@ -87,8 +106,13 @@ class GameSelection {
   // clang-format off
   static constexpr Transition kTransitions[] = {
       {State::nothing,            Event::firstClickMade,       State::firstOfPair},
-      {State::unknown,            Event::firstClickMade,       State::firstOfPairToCheck},
-      {State::unknownPairClicked, Event::firstClickMade,       State::firstOfPairToCheck},
+      {State::unknown,            Event::firstClickMade,       State::firstInDoubt},
+      {State::unknownPairClicked, Event::firstClickMade,       State::firstInDoubt},
+
+      {State::firstInDoubt,       Event::readShowsFirstGone,   State::nothing},
+      {State::firstInDoubt,       Event::readShowsFirstStill,  State::firstOfPairToCheck},
+      {State::firstInDoubt,       Event::readShowsPairChanged, State::unknown},
+      {State::firstInDoubt,       Event::hotkeyReadBoard,      State::unknown},
 
       {State::firstOfPair,        Event::secondClickHidden,    State::firstOfPairToCheck},
       {State::firstOfPair,        Event::secondClickUserMouse, State::firstOfPairToCheck},
@@ -104,6 +128,9 @@ class GameSelection {
       {State::unknownPairClicked, Event::readShowsPairGone,    State::nothing},
       {State::unknownPairClicked, Event::readShowsPairStill,   State::firstOfPairToCheck},
       {State::unknownPairClicked, Event::hotkeyReadBoard,      State::unknown},
+
+      {State::nothing,            Event::userMouseSeen,        State::unknown},
+      {State::unknownPairClicked, Event::userMouseSeen,        State::unknown},
   };
   // clang-format on
 
@@ -124,8 +151,11 @@ class GameSelection {
   }
   // The board is read afresh before a pair is chosen.
   bool boardInDoubt() const {
-    return state_ == State::unknown || state_ == State::unknownPairClicked;
+    return state_ == State::unknown || state_ == State::unknownPairClicked ||
+           state_ == State::firstInDoubt;
   }
+  // The first click of a pair waits for a reading before its second.
+  bool firstClickInDoubt() const { return state_ == State::firstInDoubt; }
 
   // What the click ticks and F4 tell it.
   void firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken);
@@ -137,6 +167,7 @@ class GameSelection {
   // F4's reading, as the board holds it now, and whether it is of the game
   // window the tool read before (another may be a new game's).
   void hotkeyReadBoard(const Board& board, bool sameWindow);
+  void userMouseSeen() { apply(Event::userMouseSeen); }
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},
@@ -147,6 +178,9 @@ class GameSelection {
  private:
   void apply(Event event);
 
+  // A reading after a first click in doubt; one that did not see both
+  // tiles of the pair tells nothing.
+  void firstRead(const Board& board);
   // Whether both cells of the pair remembered hold tiles of one kind on the
   // board: still the pair it was, as far as a reading can tell.
   bool pairStillThere(const Board& board) const;

@@ -94,6 +94,8 @@ PairStepResult clickPair(Board& board, const ClickTarget& target, GameSelection&
       clickIfItMay(target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)});
   if (first.result != ClickTry::Result::made) return skipped(first);
   selection.firstClickMade(pair, first.pressesTaken);
+  if (selection.firstClickInDoubt())
+    return {PairStepOutcome::firstClicked, GameReach::onGame, pair};
   sleepMs(target.desktop, kClickGapMs);
   return finishPair(board, target, selection);
 }
@@ -134,13 +136,17 @@ PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& t
                         GameSelection& selection, std::atomic<std::int32_t>& stallCount,
                         GameReach whyNotSeen) {
   if (selection.secondClickDue()) return finishPair(board, target, selection);
+  // Until a reading has seen what the first click did, nothing is clicked.
+  if (selection.firstClickInDoubt()) return PairStepResult::skipped(whyNotSeen);
   if (const std::optional<ClickedPair> pair = firstConnectablePair(board, target.desktop)) {
     return clickPair(board, target, selection, *pair);
   }
   // The cells not seen may hold the pairs left, or open their paths: no
   // stall, and the board is not known to be cleared.
   if (board.hasCellNotSeen()) return PairStepResult::skipped(whyNotSeen);
-  if (panel.stopWhenClearedChecked()) {
+  // Tiles left without a pair are a stall, for a reshuffle to mend, and no
+  // cleared board.
+  if (panel.stopWhenClearedChecked() && !board.hasTile()) {
     panel.setClickTimerPeriod(0);
     for (PairStepPanel::Control control :
          {PairStepPanel::Control::instantButton, PairStepPanel::Control::secondsEdit,

@@ -19,6 +19,9 @@ namespace pairlink {
 enum class PairStepOutcome {
   // A pair went out whole, or the second click of a pair begun earlier did.
   pairClicked,
+  // With the game's selection in doubt, the first click of a pair went out
+  // alone: a reading shows what it did before the second.
+  firstClicked,
   noPairLeft,
   // A click may not go out now: skippedFor says why.
   clickSkipped,
@@ -64,7 +67,9 @@ struct ClickTarget {
 // is skipped is not begun. One whose second click is skipped stays on the
 // board and is finished by a later tick with the second click alone, unless
 // the user was seen pressing a button or a press of the program's own went in
-// meanwhile: `selection` says what follows. A cell the board holds as not
+// meanwhile: `selection` says what follows. With the selection in doubt the
+// first click goes out alone, and the second only once a reading has shown
+// what the first did. A cell the board holds as not
 // seen is no tile and blocks every path; while the board has such cells, a
 // tick that finds no pair is skipped for `whyNotSeen`, why they do not show
 // now. With every cell seen and no pair left it stops

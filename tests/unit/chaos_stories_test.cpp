@@ -68,5 +68,67 @@ TEST(ChaosStory, F4WhileTheGameIsMinimizedLeavesTheKeepAliveWorking) {
   EXPECT_TRUE(broken.empty()) << broken;
 }
 
+TEST(ChaosStory, AReadingOfTheScreenAfterARoundPressesNothing) {
+  // Seed 20: the user presses between the two clicks of the round's last
+  // pair, the second one clears the board, and the reading that follows the
+  // press sees the screen the game shows after a round: it took that screen
+  // for tiles, and pressed them.
+  const Story story{
+      {20u, Mode::attended, 150, 40, false, simMs(134620)},
+      {
+          {FaultKind::userF4, simMs(95082), simMs(0), {1841488707u, 2093138633u, 1197977346u}},
+          {FaultKind::userPressInGap,
+           simMs(100858),
+           simMs(547),
+           {3527363929u, 333727115u, 605807464u}},
+          {FaultKind::userHoldGame,
+           simMs(120159),
+           simMs(2368),
+           {885674084u, 1958778u, 3377750780u}},
+          {FaultKind::userF4, simMs(128793), simMs(0), {2686424119u, 2224645140u, 2685971096u}},
+          {FaultKind::userPressInGap,
+           simMs(131117),
+           simMs(526),
+           {2998846532u, 2530128416u, 2700051552u}},
+      }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
+TEST(ChaosStory, AReadyPressWarningEndsWithItsCauseWhileTheButtonIsOutOfSight) {
+  // Seed 1012: the user drags the game between rounds, so the ready press is
+  // left out while the button is held, and lets go with the ready button past
+  // the screen's edge: the warning of the held button stayed up.
+  const Story story{{1012u, Mode::unattended, 50, 8, false, simMs(512480)},
+                    {
+                        {FaultKind::dragGame,
+                         simMs(506311),
+                         simMs(6744),
+                         {2611148358u, 2497399037u, 1760593535u}},
+                    }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
+TEST(ChaosStory, AButtonTheUserHeldOnTheGameLeavesTheSelectionInDoubt) {
+  // Seed 1013: the user holds a button on the board's first tile while a
+  // stalled board waits for its reshuffle, and lets go just before the F4
+  // after it. That tile was the first of the next pair: the tool's click
+  // unselected it, and each pair after that was out of step.
+  const Story story{{1013u, Mode::unattended, 100, 8, true, simMs(111430)},
+                    {
+                        {FaultKind::coverBoard,
+                         simMs(15636),
+                         simMs(5638),
+                         {619893394u, 3637489158u, 1385104692u}},
+                        {FaultKind::userHoldGame,
+                         simMs(106180),
+                         simMs(2234),
+                         {233980484u, 3046867309u, 4262011879u}},
+                    }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
 }  // namespace
 }  // namespace pairlink::chaos

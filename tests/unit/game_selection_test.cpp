@@ -46,13 +46,26 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::firstOfPairToCheck, Event::ownPressWentIn, State::unknown},
       {State::firstOfPairToCheck, Event::hotkeyReadBoard, State::unknown},
       // Unsure: a pair clicked then awaits a reading that shows it gone.
-      {State::unknown, Event::firstClickMade, State::firstOfPairToCheck},
+      {State::unknown, Event::firstClickMade, State::firstInDoubt},
       {State::unknown, Event::readShowsPairGone, State::unknown},
       {State::unknown, Event::hotkeyReadBoard, State::unknown},
       {State::unknownPairClicked, Event::readShowsPairGone, State::nothing},
       {State::unknownPairClicked, Event::readShowsPairStill, State::firstOfPairToCheck},
-      {State::unknownPairClicked, Event::firstClickMade, State::firstOfPairToCheck},
+      {State::unknownPairClicked, Event::firstClickMade, State::firstInDoubt},
+      // A first click in doubt: a reading shows whether it took a selected
+      // tile of its kind with it, before the second click goes.
+      {State::firstInDoubt, Event::readShowsFirstGone, State::nothing},
+      {State::firstInDoubt, Event::readShowsFirstStill, State::firstOfPairToCheck},
+      {State::firstInDoubt, Event::readShowsPairChanged, State::unknown},
+      {State::firstInDoubt, Event::hotkeyReadBoard, State::unknown},
+      {State::firstInDoubt, Event::userMouseSeen, State::firstInDoubt},
       {State::unknownPairClicked, Event::hotkeyReadBoard, State::unknown},
+      // A button the user holds: anything may be selected, except while a
+      // pair's second click, and its check, are still to come.
+      {State::nothing, Event::userMouseSeen, State::unknown},
+      {State::unknownPairClicked, Event::userMouseSeen, State::unknown},
+      {State::firstOfPairToCheck, Event::userMouseSeen, State::firstOfPairToCheck},
+      {State::unknown, Event::userMouseSeen, State::unknown},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -76,7 +89,22 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
        GameSelection::in(State::firstOfPair, kPair, kPresses)},
       {"a first click while unsure", GameSelection::in(State::unknownPairClicked, kOtherPair),
        [](GameSelection& s) { s.firstClickMade(kPair, kPresses); },
+       GameSelection::in(State::firstInDoubt, kPair, kPresses)},
+      {"a reading after a first click unsure, both tiles there",
+       GameSelection::in(State::firstInDoubt, kPair, kPresses),
+       [](GameSelection& s) { s.boardRead(boardFromPicture("A.A")); },
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
+      {"a reading after a first click unsure, its tile gone with a selected one",
+       GameSelection::in(State::firstInDoubt, kPair, kPresses),
+       [](GameSelection& s) { s.boardRead(boardFromPicture("..A")); }, GameSelection{}},
+      {"a reading after a first click unsure, its second tile gone",
+       GameSelection::in(State::firstInDoubt, kPair, kPresses),
+       [](GameSelection& s) { s.boardRead(boardFromPicture("A")); },
+       GameSelection::in(State::unknown)},
+      {"a reading after a first click unsure that did not see its tile",
+       GameSelection::in(State::firstInDoubt, kPair, kPresses),
+       [](GameSelection& s) { s.boardRead(boardFromPicture("?.A")); },
+       GameSelection::in(State::firstInDoubt, kPair, kPresses)},
       {"the second click hidden", GameSelection::in(State::firstOfPair, kPair, kPresses),
        [](GameSelection& s) { s.secondClickSkipped(Event::secondClickHidden); },
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
@@ -104,10 +132,15 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.A"), false); },
        GameSelection::in(State::unknown)},
+      // One that did not see the pair tells nothing of it.
       {"F4 with the pair half clicked, its second tile not seen",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.?"), true); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
+      {"F4 with the pair clicked unsure not seen",
+       GameSelection::in(State::unknownPairClicked, kPair, kPresses),
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("?.A"), true); },
+       GameSelection::in(State::unknownPairClicked, kPair, kPresses)},
       // F4's reading after a pair clicked unsure is a reading like a tick's.
       {"F4 with the pair clicked unsure gone",
        GameSelection::in(State::unknownPairClicked, kPair, kPresses),

@@ -103,5 +103,36 @@ TEST(NotSeen, APictureThatFailedEndsNoDoubt) {
   EXPECT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
 }
 
+// Between rounds the game shows other screens, whose pictures may look like
+// tiles: a picture is of the board only while the round's spots show one.
+TEST(NotSeen, AScreenWithoutARoundHoldsNoTiles) {
+  PanelRig rig;
+  rig.showScreenOutsideRounds("AA\nBB");
+  rig.pressF4();
+  EXPECT_EQ(rig.widgets.statusText(), texts::kHintNoTiles);
+  rig.runUntil(simMs(2500));
+  EXPECT_EQ(pressedCells(rig, 0), std::vector<CellPos>{});
+  EXPECT_EQ(rig.panel.title(), texts::kTitleStalled);
+}
+
+// Whether a round shows is known only from its spots: while one of them is
+// under another window, nothing of the picture is read.
+TEST(NotSeen, ARoundSpotUnderAWindowLeavesEveryCellUnreadUntilItShows) {
+  PanelRig rig;
+  rig.showBoard("AA");
+  const WindowHandle cover = rig.desktop.openWindow(
+      "cover", {kGame.left + 620, kGame.top + 190, kGame.left + 640, kGame.top + 210});
+  rig.desktop.window(cover).processId = kOtherProcess;
+  rig.pressF4();
+  rig.runUntil(simMs(2500));
+  EXPECT_EQ(pressedCells(rig, 0), std::vector<CellPos>{});
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
+  EXPECT_EQ(rig.state.stallCount.load(), 0);
+
+  rig.desktop.closeWindow(cover);
+  rig.runUntil(simMs(3500));
+  EXPECT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 1}, {2, 1}}));
+}
+
 }  // namespace
 }  // namespace pairlink

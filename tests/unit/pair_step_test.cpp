@@ -162,16 +162,20 @@ TEST(PairStep, WithoutAPairSignalsAStallOnEveryTick) {
     const char* picture;
     // Trims of the connection rules in one tick, before the stall's own.
     std::size_t connectTrims;
+    bool stopWhenCleared = false;
   };
   const Case cases[] = {
       {"empty board", "", 0},
       // (1,1) and (3,1): b's downward and leftward rays end at tiles.
       {"a pair that cannot connect", "A1A\n234", 2},
+      // Tiles are left: the board is not cleared, it needs a reshuffle.
+      {"tiles left with stop-when-cleared checked", "A1A\n234", 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Board board = boardFromPicture(c.picture);
     Tick tick;
+    tick.panel.stopWhenCleared = c.stopWhenCleared;
     tick.panel.clickTimerPeriod = 200;
     tick.stallCount = -1;
     for (std::int32_t round = 1; round <= 2; ++round) {
@@ -509,16 +513,18 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
 
     EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknown));
 
-    // Once the mouse is free the pair step clicks whole pairs again, each
-    // one awaiting a reading of the board that shows it gone.
+    // Once the mouse is free the pair step clicks a pair's first tile alone,
+    // whose click a reading must show before the second goes.
     tick.ownPress.reset();
     tick.desktop.clearEvents();
-    const SimTime at = tick.desktop.clock().now();
-    EXPECT_EQ(tick.run(board), PairStepResult::clicked({{1, 1}, {3, 1}}));
-    EXPECT_EQ(tick.desktop.events(), pairClicks(at, first, second));
+    Events firstAlone = pairClicks(tick.desktop.clock().now(), first, second);
+    firstAlone.resize(3);
+    EXPECT_EQ(tick.run(board), (PairStepResult{PairStepOutcome::firstClicked, GameReach::onGame,
+                                               ClickedPair{{1, 1}, {3, 1}}}));
+    EXPECT_EQ(tick.desktop.events(), firstAlone);
     EXPECT_EQ(tick.selection,
-              GameSelection::in(GameSelection::State::unknownPairClicked,
-                                ClickedPair{{1, 1}, {3, 1}}, tick.mouseTurn.pressesTaken()));
+              GameSelection::in(GameSelection::State::firstInDoubt, ClickedPair{{1, 1}, {3, 1}},
+                                tick.mouseTurn.pressesTaken()));
   }
 }
 

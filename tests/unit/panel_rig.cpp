@@ -23,7 +23,7 @@ PanelRig::PanelRig() {
   state.hotkeyId = hotkeys.registerHotkey(desktop, widgets.window(), 0, kVirtualKeyF4);
 }
 
-void PanelRig::showBoard(std::string_view rows) {
+void PanelRig::showScreenOutsideRounds(std::string_view rows) {
   SimPicture& picture = desktop.window(game).picture;
   picture = SimPicture(kGameRect.right - kGameRect.left, kGameRect.bottom - kGameRect.top);
   // The caption, as every picture of a real window has one: even a cleared
@@ -36,6 +36,13 @@ void PanelRig::showBoard(std::string_view rows) {
     const CellPos pos = Board::positionOf(index);
     if (!board.isEmpty(pos)) paintTile(picture, pos, static_cast<std::uint32_t>(board.type(pos)));
   }
+}
+
+void PanelRig::showBoard(std::string_view rows) {
+  showScreenOutsideRounds(rows);
+  SimPicture& picture = desktop.window(game).picture;
+  paintPatch(picture, roundPatch1);
+  paintPatch(picture, roundPatch2);
 }
 
 void PanelRig::runUntil(SimTime time) { desktop.runMessages(time); }

@@ -28,8 +28,10 @@ struct PanelRig {
 
   // Paints the board into the game window under its caption: rows of up to
   // 19 characters, '.' an empty cell (left black), any other character a
-  // picture of its own.
+  // picture of its own; the round's spots show a round in progress.
   void showBoard(std::string_view rows);
+  // The same without the round's spots: a screen between rounds.
+  void showScreenOutsideRounds(std::string_view rows);
   // Runs what falls due up to `time`, as the window's message loop does.
   void runUntil(SimTime time);
   void runFor(SimTime duration) { runUntil(desktop.clock().now() + duration); }

@@ -53,9 +53,10 @@ TEST(SelectionInDoubt, ACellUnderAnotherWindowIsNotReadAndNoPairCrossesIt) {
   EXPECT_EQ(pressedCells(rig, simMs(1100)), std::vector<CellPos>{});
   EXPECT_TRUE(saysCovered(rig));
 
-  // Once it shows, B's cell is read as it is.
+  // Once it shows, B's cell is read as it is: the first A is clicked alone,
+  // and the second once a reading has shown the pair still there.
   rig.desktop.closeWindow(cover);
-  rig.runUntil(simMs(3500));
+  rig.runUntil(simMs(4500));
   EXPECT_EQ(pressedCells(rig, simMs(1100)), (std::vector<CellPos>{{1, 1}, {3, 1}}));
   EXPECT_FALSE(saysCovered(rig));
 }
@@ -68,16 +69,19 @@ TEST(SelectionInDoubt, ACoverStopsOnlyThePairsThatNeedTheCellsItHides) {
     std::vector<CellPos> pressed;
   };
   const Case cases[] = {
+      // The first A is clicked alone; the reading after it shows both A
+      // gone, as a selected A taken along would leave it, and nothing
+      // selected.
       {"another program over an empty cell",
        {19, 11},
        kOtherProcess,
-       {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
+       {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
       {"the tool's own window over an empty cell",
        {10, 5},
        SimDesktop::kOwnProcessId,
-       {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
+       {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}},
       // The B pair waits; the C pair, later in scan order, goes first.
-      {"another program over a tile", {2, 2}, kOtherProcess, {{1, 1}, {2, 1}, {1, 3}, {2, 3}}},
+      {"another program over a tile", {2, 2}, kOtherProcess, {{1, 1}, {1, 3}, {2, 3}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,28 +154,31 @@ TEST(SelectionInDoubt, CellsHiddenWhenTheDoubtEndsAreReadOnceTheyShow) {
     for (const WindowHandle cover : covers) rig.desktop.closeWindow(cover);
   });
   rig.runUntil(simMs(5500));
-  EXPECT_EQ(pressedCells(rig, simMs(1100)), (std::vector<CellPos>{{1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+  // The first B alone, which the reading after it shows gone with its
+  // partner; then the C pair.
+  EXPECT_EQ(pressedCells(rig, simMs(1100)), (std::vector<CellPos>{{1, 2}, {1, 3}, {2, 3}}));
   // Read once they showed: the board is cleared.
   EXPECT_EQ(rig.panel.title(), texts::kTitleStalled);
 }
 
-TEST(SelectionInDoubt, F4WithAPairHalfClickedLeavesNoLoneSecondClick) {
+TEST(SelectionInDoubt, F4ThatDoesNotSeeAPairHalfClickedKeepsItsSecondClick) {
   PanelRig rig;
   rig.showBoard("AA\nBB");
   rig.pressF4();
   WindowHandle cover = 0;
   rig.desktop.whileNextSleep([&] { cover = coverCell(rig, {2, 1}); });
   rig.runUntil(simMs(1200));
-  // F4 ends clicking and F4 starts it again, the pair still half clicked.
+  // F4 ends clicking, its reading not seeing the second tile, and F4 starts
+  // it again, the pair still half clicked.
   rig.pressF4();
   rig.desktop.closeWindow(cover);
   rig.pressF4();
   ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
   const SimTime restarted = rig.desktop.clock().now();
   rig.runFor(simMs(1500));
-  // Whatever the game did with the first tile meanwhile, the board is read
-  // and a whole pair clicked.
-  EXPECT_EQ(pressedCells(rig, restarted), (std::vector<CellPos>{{1, 1}, {2, 1}}));
+  // F4 does nothing in the game: the first tile is still selected, and a
+  // click on it would unselect it. The second click alone finishes the pair.
+  EXPECT_EQ(pressedCells(rig, restarted), (std::vector<CellPos>{{2, 1}}));
 }
 
 }  // namespace

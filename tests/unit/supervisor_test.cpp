@@ -42,16 +42,12 @@ struct SupervisorRig : PanelRig {
 
   void startGame() { desktop.startProcess(kGameProcess, "KyodaiRPG.EXE"); }
   void showReadyScreen() {
-    showBoard("");
+    showScreenOutsideRounds("");
     testing::paintPatch(picture(), readyPatch1);
     testing::paintPatch(picture(), readyPatch2);
   }
-  void showRound(std::string_view rows) {
-    showBoard(rows);
-    testing::paintPatch(picture(), roundPatch1);
-    testing::paintPatch(picture(), roundPatch2);
-  }
-  void showNoRound() { showBoard(""); }
+  void showRound(std::string_view rows) { showBoard(rows); }
+  void showNoRound() { showScreenOutsideRounds(""); }
   void clickAutoRun() { widgets.click(Control::autoRunButton); }
   // Runs `change` on the window's thread at `at`.
   void at(SimTime time, std::function<void()> change) {
@@ -349,6 +345,24 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
   }
 }
 
+// 消完后自动停止 stops after a cleared board: a stalled one still has its
+// tiles, and is reshuffled as without it.
+TEST(Supervisor, ReshufflesAStalledRoundWithStopWhenClearedChecked) {
+  StalledRound rig;
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
+  constexpr SimTime kThree = kDecided + simMs(2000) + simMs(50) + simMs(5000);
+  rig.runUntil(simMs(9700));
+  EXPECT_EQ(rig.titlesBesidesStalls(),
+            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)},
+                    {kDecided, str(texts::kTitleAwaitingReshuffle)},
+                    {kDecided, str(texts::kTitleReshuffleWait)},
+                    {kThree, str(texts::kTitleReshuffleClicked)},
+                    {kThree + simMs(20), str(texts::kTitleClickingEnded)},
+                    {simMs(9620), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
+}
+
 TEST(Supervisor, AFirstStallOnlyRefreshesTheRectangleAndPauses) {
   StalledRound rig;
   rig.runUntil(simMs(1100));
@@ -377,9 +391,8 @@ TEST(Supervisor, APictureOfOneColourDuringARoundDoesNotEndIt) {
   SupervisorRig rig;
   rig.startGame();
   rig.showRound("AB\n\n\nBA");
-  rig.at(simMs(1000), [&] {
-    rig.picture() = SimPicture(rig.picture().width(), rig.picture().height(), 0);
-  });
+  rig.at(simMs(1000),
+         [&] { rig.picture() = SimPicture(rig.picture().width(), rig.picture().height(), 0); });
   rig.at(simMs(2500), [&] { rig.showRound("AB\n\n\nBA"); });
   rig.clickAutoRun();
   rig.runUntil(simMs(2000));
@@ -931,10 +944,12 @@ TEST(Supervisor, EndingAfterAClearedRoundLeavesNoWarningOfItsPresses) {
   rig.runUntil(simMs(300));
   ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
   rig.desktop.holdMouseButton(kMouseLeftDown, false);
-  rig.runUntil(simMs(1500));
+  // The button held at F4 puts the selection in doubt: the pair's first
+  // click goes alone, and its second once a reading has shown the pair.
+  rig.runUntil(simMs(2500));
   ASSERT_EQ(buttonsOf(rig.keysAndButtons()).size(), 4u);
   rig.showNoRound();
-  rig.runUntil(simMs(2000));
+  rig.runUntil(simMs(3000));
   ASSERT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStart);
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
 }
