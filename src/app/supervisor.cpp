@@ -96,6 +96,8 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   }
   if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {
+    // The round it starts deals a new board: nothing read of the last holds.
+    panel_.runOnWindowThread([this] { state_.board.setEveryType(kNotSeen); });
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     panel_.setEnabled(Control::instantButton, true);
     panel_.setTitle(texts::kTitleReadyPressed);

@@ -41,6 +41,10 @@ bool Board::hasTile() const {
   return false;
 }
 
+void Board::setEveryType(TileType type) {
+  for (Cell& cell : cells_) cell.type = type;
+}
+
 void Board::setType(std::int32_t index, TileType type) { mutableCell(index).type = type; }
 
 void Board::setFingerprint(std::int32_t index, const TileFingerprint& fingerprint) {

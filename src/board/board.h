@@ -58,6 +58,8 @@ class Board {
   bool hasTile() const;
   void setType(std::int32_t index, TileType type);
   void setType(CellPos pos, TileType type) { setType(linearIndex(pos), type); }
+  // Every cell empty (0), or not seen (kNotSeen).
+  void setEveryType(TileType type);
   // Marks a cell empty; its fingerprint stays until the next classification.
   void clear(CellPos pos) { setType(pos, 0); }
   // Stores a copy of `fingerprint`, replacing the cell's previous one.

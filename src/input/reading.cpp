@@ -66,9 +66,7 @@ UnseenCells readShown(CaptureContext& context, UnseenCells unseen, const CellSet
                                ? ScreenLook{ScreenAnswer::unknown, GameReach::pictureFailed}
                                : roundIn(picture, before, after);
   if (round.answer == ScreenAnswer::notShown) {
-    for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
-      context.board.setType(index, 0);
-    }
+    context.board.setEveryType(0);
     return {};
   }
   if (round.answer == ScreenAnswer::unknown) {

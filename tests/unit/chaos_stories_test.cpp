@@ -130,5 +130,77 @@ TEST(ChaosStory, AButtonTheUserHeldOnTheGameLeavesTheSelectionInDoubt) {
   EXPECT_TRUE(broken.empty()) << broken;
 }
 
+TEST(ChaosStory, AFirstClickWhileTheSelectionIsInDoubtIsShownByAReadingBeforeTheSecond) {
+  // Seed 15 of the soak: the user holds a button on a tile, which the game
+  // selects, and lets go. The tool, its selection in doubt, clicked a pair
+  // whose first tile was of that kind: the game took both away at that
+  // click, and the second click met an empty cell.
+  const Story story{
+      {15u, Mode::attended, 50, 144, false, simMs(56814)},
+      {
+          {FaultKind::userF4, simMs(18732), simMs(0), {4147450279u, 1874457762u, 3616614116u}},
+          {FaultKind::userHoldGame,
+           simMs(52217),
+           simMs(2520),
+           {1938527031u, 3141861643u, 2184728459u}},
+      }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
+TEST(ChaosStory, ASupervisorStartedAgainLooksAfreshForTheRoundsEnd) {
+  // Seed 13: the user stops the supervisor between rounds and starts it
+  // again, in a round, while pictures come out one colour. The new one took
+  // the last one's confirmed end of round for its own: 游戏未进行.
+  const Story story{{13u, Mode::attended, 150, 8, true, simMs(759838)},
+                    {
+                        {FaultKind::userAutoRun,
+                         simMs(371769),
+                         simMs(2455),
+                         {2392832784u, 3603723449u, 2153694911u}},
+                        {FaultKind::captureOneColour,
+                         simMs(757050),
+                         simMs(1756),
+                         {3000055878u, 1983714487u, 3923559852u}},
+                        {FaultKind::userAutoRun,
+                         simMs(757798),
+                         simMs(10362),
+                         {3159908034u, 2563388065u, 9568598u}},
+                    }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
+TEST(ChaosStory, ANewRoundIsReadAfreshWhereTheLastOneWasNotSeen) {
+  // Seed 33: a window hides part of the board until the round is over and
+  // the next one shown; the cells it hid were then read from the new board
+  // into what the tool knew of the old one, and a pair of two kinds pressed.
+  const Story story{{33u, Mode::unattended, 150, 100, true, simMs(306830)},
+                    {
+                        {FaultKind::minimizeGame,
+                         simMs(141802),
+                         simMs(2919),
+                         {2793897455u, 2618194353u, 282421521u}},
+                        {FaultKind::tickStopWhenCleared,
+                         simMs(226715),
+                         simMs(25032),
+                         {1649743564u, 1273642500u, 3729693004u}},
+                        {FaultKind::minimizeGame,
+                         simMs(259352),
+                         simMs(1114),
+                         {3271371668u, 3243794586u, 2105896105u}},
+                        {FaultKind::coverGame,
+                         simMs(264254),
+                         simMs(4331),
+                         {1992059998u, 3901042877u, 3172261717u}},
+                        {FaultKind::coverGame,
+                         simMs(298598),
+                         simMs(5950),
+                         {4007019116u, 1973486300u, 3851341092u}},
+                    }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
 }  // namespace
 }  // namespace pairlink::chaos
