@@ -10,14 +10,16 @@ namespace pairlink::bench {
 namespace {
 
 // F4 with clicking off: capture, classification, the window's rectangle and
-// the click timer started.
+// the click timer started. The round's spots show, or F4 would read no tiles.
 void BM_HotkeyStartPath(benchmark::State& state) {
   BenchRig rig;
+  rig.showRound();
   rig.desktop.freezeCaptures();
   for (auto _ : state) {
     rig.handlers.onHotkey(rig.app.hotkeyId, 0);
     state.PauseTiming();
     if (rig.panel.timerPeriod(PanelTimer::click) != 1000) state.SkipWithError("not started");
+    if (!rig.app.board.hasTile()) state.SkipWithError("no tiles read");
     rig.panel.setTimerPeriod(PanelTimer::click, 0);
     state.ResumeTiming();
   }
@@ -32,6 +34,7 @@ BENCHMARK(BM_HotkeyStartPath)->Unit(benchmark::kMicrosecond);
 void BM_HotkeyToFirstClick(benchmark::State& state) {
   BenchRig rig;
   testing::paintTile(rig.desktop.window(rig.game).picture, {2, 1}, 1);
+  rig.showRound();
   rig.desktop.freezeCaptures();
   std::int64_t clicked = 0;
   DesktopCounts desktopCounts;
