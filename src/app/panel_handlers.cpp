@@ -90,7 +90,10 @@ void PanelHandlers::onWatchdogTick() {
   const std::string title = panel_.title();
   if ((title == texts::kTitleClickingEnded || title == texts::kTitleGameMinimized) &&
       panel_.isChecked(Control::keepAliveCheck)) {
-    pressOwnHotkey(desktop_, panel_);
+    // Handled once this tick returns. The wait after a key press would run
+    // the message loop inside this handler: a click timer faster than its
+    // ticks keeps that loop busy, and each later tick would nest another.
+    desktop_.postOwnHotkey(panel_.window());
   }
 }
 
