@@ -24,6 +24,20 @@ struct DesktopCounts {
   std::int64_t stackWalks = 0;
   std::int64_t elevationQueries = 0;
   std::int64_t windowLookups = 0;
+  // The monitors' rectangles, or whether a point lies on one.
+  std::int64_t monitorQueries = 0;
+
+  DesktopCounts& operator+=(const DesktopCounts& more) {
+    snapshots += more.snapshots;
+    startTimes += more.startTimes;
+    captures += more.captures;
+    areaCaptures += more.areaCaptures;
+    stackWalks += more.stackWalks;
+    elevationQueries += more.elevationQueries;
+    windowLookups += more.windowLookups;
+    monitorQueries += more.monitorQueries;
+    return *this;
+  }
 };
 
 // The simulated desktop, counting. Once frozen, a window's capture copies the
@@ -66,6 +80,14 @@ class BenchDesktop : public SimDesktop {
     ++counts.windowLookups;
     return SimDesktop::findWindowByTitle(title);
   }
+  std::vector<Rect> monitorRects() override {
+    ++counts.monitorQueries;
+    return SimDesktop::monitorRects();
+  }
+  bool isOnMonitor(Point screen) override {
+    ++counts.monitorQueries;
+    return SimDesktop::isOnMonitor(screen);
+  }
 
   DesktopCounts counts;
 
@@ -87,6 +109,18 @@ struct PanelCounts {
   std::int64_t textWrites = 0;
   std::int64_t statusTexts = 0;
   std::int64_t statusTips = 0;
+  // Texts read back from a control.
+  std::int64_t textReads = 0;
+
+  PanelCounts& operator+=(const PanelCounts& more) {
+    roundTrips += more.roundTrips;
+    titleWrites += more.titleWrites;
+    textWrites += more.textWrites;
+    statusTexts += more.statusTexts;
+    statusTips += more.statusTips;
+    textReads += more.textReads;
+    return *this;
+  }
 };
 
 class BenchPanel : public SimPanel {
@@ -104,6 +138,10 @@ class BenchPanel : public SimPanel {
   void setTitle(std::string_view title) override {
     ++counts.titleWrites;
     SimPanel::setTitle(title);
+  }
+  std::string text(Control control) override {
+    ++counts.textReads;
+    return SimPanel::text(control);
   }
   void setText(Control control, std::string_view text) override {
     ++counts.textWrites;

@@ -137,6 +137,16 @@ TEST(Hotkey, StartsAtTheTypedPeriod) {
   // A speed change while clicking does not reach the running timer.
   rig.handlers.onInstantClicked();
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 9999);
+  // The next F4 starts at the period shown then, however it was set.
+  rig.pressF4();
+  rig.widgets.moveSlider(900);
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 900);
+  rig.pressF4();
+  rig.widgets.clearMilliseconds();
+  rig.widgets.type("5000");
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 5000);
 }
 
 TEST(Hotkey, AForeignIdIsIgnoredBeforeTheCapture) {
