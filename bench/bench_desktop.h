@@ -20,14 +20,28 @@ struct DesktopCounts {
   // Of a whole window, and of a few pixels of one.
   std::int64_t captures = 0;
   std::int64_t areaCaptures = 0;
-  // Walks of the window stack above the game, the monitors asked, and the
-  // questions about one window (is it one, its rectangle, is it minimized,
-  // its process): under Wine each is a request to the server or more.
+  // Walks of the window stack above the game.
   std::int64_t stackWalks = 0;
-  std::int64_t monitorQueries = 0;
-  std::int64_t windowQueries = 0;
   std::int64_t elevationQueries = 0;
   std::int64_t windowLookups = 0;
+  // The monitors' rectangles, or whether a point lies on one.
+  std::int64_t monitorQueries = 0;
+  // The questions about one window: is it one, its rectangle, is it
+  // minimized, its process. Under Wine each is a request to the server or more.
+  std::int64_t windowQueries = 0;
+
+  DesktopCounts& operator+=(const DesktopCounts& more) {
+    snapshots += more.snapshots;
+    startTimes += more.startTimes;
+    captures += more.captures;
+    areaCaptures += more.areaCaptures;
+    stackWalks += more.stackWalks;
+    elevationQueries += more.elevationQueries;
+    windowLookups += more.windowLookups;
+    monitorQueries += more.monitorQueries;
+    windowQueries += more.windowQueries;
+    return *this;
+  }
 };
 
 // The simulated desktop, counting. Once frozen, a window's capture copies the
@@ -55,9 +69,28 @@ class BenchDesktop : public SimDesktop {
     ++counts.stackWalks;
     return SimDesktop::windowsAbove(window);
   }
+  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
+    ++counts.captures;
+    if (!frozen_) return SimDesktop::captureWindowInto(window, bmp);
+    auto [held, fresh] = pictures_.try_emplace(window);
+    if (fresh) SimDesktop::captureWindowInto(window, held->second);
+    bmp = held->second;
+  }
+  std::optional<bool> isProcessElevated(std::int32_t processId) override {
+    ++counts.elevationQueries;
+    return SimDesktop::isProcessElevated(processId);
+  }
+  WindowHandle findWindowByTitle(std::string_view title) override {
+    ++counts.windowLookups;
+    return SimDesktop::findWindowByTitle(title);
+  }
   std::vector<Rect> monitorRects() override {
     ++counts.monitorQueries;
     return SimDesktop::monitorRects();
+  }
+  bool isOnMonitor(Point screen) override {
+    ++counts.monitorQueries;
+    return SimDesktop::isOnMonitor(screen);
   }
   bool isWindow(WindowHandle window) override {
     ++counts.windowQueries;
@@ -74,21 +107,6 @@ class BenchDesktop : public SimDesktop {
   std::uint32_t windowProcessId(WindowHandle window) override {
     ++counts.windowQueries;
     return SimDesktop::windowProcessId(window);
-  }
-  void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override {
-    ++counts.captures;
-    if (!frozen_) return SimDesktop::captureWindowInto(window, bmp);
-    auto [held, fresh] = pictures_.try_emplace(window);
-    if (fresh) SimDesktop::captureWindowInto(window, held->second);
-    bmp = held->second;
-  }
-  std::optional<bool> isProcessElevated(std::int32_t processId) override {
-    ++counts.elevationQueries;
-    return SimDesktop::isProcessElevated(processId);
-  }
-  WindowHandle findWindowByTitle(std::string_view title) override {
-    ++counts.windowLookups;
-    return SimDesktop::findWindowByTitle(title);
   }
 
   DesktopCounts counts;
@@ -111,6 +129,18 @@ struct PanelCounts {
   std::int64_t textWrites = 0;
   std::int64_t statusTexts = 0;
   std::int64_t statusTips = 0;
+  // Texts read back from a control.
+  std::int64_t textReads = 0;
+
+  PanelCounts& operator+=(const PanelCounts& more) {
+    roundTrips += more.roundTrips;
+    titleWrites += more.titleWrites;
+    textWrites += more.textWrites;
+    statusTexts += more.statusTexts;
+    statusTips += more.statusTips;
+    textReads += more.textReads;
+    return *this;
+  }
 };
 
 class BenchPanel : public SimPanel {
@@ -128,6 +158,10 @@ class BenchPanel : public SimPanel {
   void setTitle(std::string_view title) override {
     ++counts.titleWrites;
     SimPanel::setTitle(title);
+  }
+  std::string text(Control control) override {
+    ++counts.textReads;
+    return SimPanel::text(control);
   }
   void setText(Control control, std::string_view text) override {
     ++counts.textWrites;

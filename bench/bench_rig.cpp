@@ -58,15 +58,16 @@ void BenchRig::reportCounts(benchmark::State& state) const {
   count(state, "captures", desktop.counts.captures);
   count(state, "areaCaptures", desktop.counts.areaCaptures);
   count(state, "stackWalks", desktop.counts.stackWalks);
-  count(state, "monitors", desktop.counts.monitorQueries);
-  count(state, "windowQueries", desktop.counts.windowQueries);
   count(state, "elevation", desktop.counts.elevationQueries);
   count(state, "lookups", desktop.counts.windowLookups);
+  count(state, "monitors", desktop.counts.monitorQueries);
+  count(state, "windowQueries", desktop.counts.windowQueries);
   count(state, "roundTrips", widgets.counts.roundTrips);
   count(state, "titles", widgets.counts.titleWrites);
   count(state, "texts", widgets.counts.textWrites);
   count(state, "statusTexts", widgets.counts.statusTexts);
   count(state, "statusTips", widgets.counts.statusTips);
+  count(state, "textReads", widgets.counts.textReads);
 }
 
 }  // namespace pairlink::bench

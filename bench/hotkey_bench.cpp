@@ -10,14 +10,16 @@ namespace pairlink::bench {
 namespace {
 
 // F4 with clicking off: capture, classification, the window's rectangle and
-// the click timer started.
+// the click timer started. The round's spots show, or F4 would read no tiles.
 void BM_HotkeyStartPath(benchmark::State& state) {
   BenchRig rig;
+  rig.showRound();
   rig.desktop.freezeCaptures();
   for (auto _ : state) {
     rig.handlers.onHotkey(rig.app.hotkeyId, 0);
     state.PauseTiming();
     if (rig.panel.timerPeriod(PanelTimer::click) != 1000) state.SkipWithError("not started");
+    if (!rig.app.board.hasTile()) state.SkipWithError("no tiles read");
     rig.panel.setTimerPeriod(PanelTimer::click, 0);
     state.ResumeTiming();
   }
@@ -25,10 +27,14 @@ void BM_HotkeyStartPath(benchmark::State& state) {
 BENCHMARK(BM_HotkeyStartPath)->Unit(benchmark::kMicrosecond);
 
 // F4, then the first tick up to its pair clicked: the first two tiles of the
-// board are a pair. Ending clicking is left out of the count.
+// board are a pair. Ending clicking is left out of the count. Counted per F4:
+// the window stack is walked twice (before and after the picture), the
+// monitors are asked by each of those and once by each click's check, and
+// the milliseconds box is read back only by the rig's first F4.
 void BM_HotkeyToFirstClick(benchmark::State& state) {
   BenchRig rig;
   testing::paintTile(rig.desktop.window(rig.game).picture, {2, 1}, 1);
+  rig.showRound();
   rig.desktop.freezeCaptures();
   std::int64_t clicked = 0;
   DesktopCounts desktopCounts;
@@ -43,14 +49,8 @@ void BM_HotkeyToFirstClick(benchmark::State& state) {
     state.PauseTiming();
     clicked += rig.app.board.isEmpty({1, 1}) && rig.app.board.isEmpty({2, 1}) &&
                rig.desktop.events().size() > before;
-    desktopCounts.snapshots += rig.desktop.counts.snapshots;
-    desktopCounts.captures += rig.desktop.counts.captures;
-    desktopCounts.elevationQueries += rig.desktop.counts.elevationQueries;
-    desktopCounts.windowLookups += rig.desktop.counts.windowLookups;
-    panelCounts.titleWrites += rig.widgets.counts.titleWrites;
-    panelCounts.textWrites += rig.widgets.counts.textWrites;
-    panelCounts.statusTexts += rig.widgets.counts.statusTexts;
-    panelCounts.statusTips += rig.widgets.counts.statusTips;
+    desktopCounts += rig.desktop.counts;
+    panelCounts += rig.widgets.counts;
     rig.panel.setTimerPeriod(PanelTimer::click, 0);
     state.ResumeTiming();
   }

@@ -62,7 +62,8 @@ void PanelHandlers::startClicking() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return panel_.setTitle(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
-  const std::int32_t periodMs = textToInteger(panel_.text(Control::millisecondsEdit));
+  if (!periodShownMs_) periodShownMs_ = textToInteger(panel_.text(Control::millisecondsEdit));
+  const std::int32_t periodMs = *periodShownMs_;
   if (periodMs <= 0) return panel_.setTitle(texts::kTitleSpeedInvalid);
   panel_.setTimerPeriod(PanelTimer::click, periodMs);
   for (Control control : kSpeedControls) panel_.setEnabled(control, false);
@@ -89,7 +90,10 @@ void PanelHandlers::onWatchdogTick() {
   const std::string title = panel_.title();
   if ((title == texts::kTitleClickingEnded || title == texts::kTitleGameMinimized) &&
       panel_.isChecked(Control::keepAliveCheck)) {
-    pressOwnHotkey(desktop_, panel_);
+    // Handled once this tick returns. The wait after a key press would run
+    // the message loop inside this handler: a click timer faster than its
+    // ticks keeps that loop busy, and each later tick would nest another.
+    desktop_.postOwnHotkey(panel_.window());
   }
 }
 
@@ -135,9 +139,10 @@ void PanelHandlers::onSliderMoved() {
 }
 
 void PanelHandlers::onMillisecondsChanged() {
-  panel_.setText(Control::secondsEdit,
-                 numberToText(textToNumber(panel_.text(Control::millisecondsEdit)) / 1000.0));
-  panel_.setSliderPosition(textToInteger(panel_.text(Control::millisecondsEdit)));
+  const std::string text = panel_.text(Control::millisecondsEdit);
+  periodShownMs_ = textToInteger(text);
+  panel_.setText(Control::secondsEdit, numberToText(textToNumber(text) / 1000.0));
+  panel_.setSliderPosition(*periodShownMs_);
 }
 
 void PanelHandlers::onInstantClicked() { panel_.setText(Control::millisecondsEdit, "1"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/click_pause.h"
 #include "app/control_panel.h"
@@ -62,6 +63,9 @@ class PanelHandlers : public PanelEvents {
   ClickPauses pauses_{panel_};
   // What the game has selected, as far as the click ticks know.
   GameSelection selection_;
+  // The period the milliseconds box shows, read at the first F4 and then
+  // kept: every change of the box's text raises onMillisecondsChanged.
+  std::optional<std::int32_t> periodShownMs_;
   ElevationCheck elevation_;
   Supervisor supervisor_;
 };

@@ -1,5 +1,8 @@
 #include "input/game_reach.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace pairlink {
 
 namespace {
@@ -20,15 +23,24 @@ GameReach pointReach(Desktop& desktop, std::uint32_t gameProcess, Point point) {
   return GameReach::onGame;
 }
 
-// gameReachAt for the game's process, already asked for.
+bool onAMonitor(Point point, const std::vector<Rect>& monitors) {
+  return std::ranges::any_of(monitors, [&](const Rect& monitor) {
+    return point.x >= monitor.left && point.x < monitor.right && point.y >= monitor.top &&
+           point.y < monitor.bottom;
+  });
+}
+
+// gameReachAt for the game's process, already asked for. The monitors are
+// asked once for all the points.
 GameReach reachOfProcess(Desktop& desktop, WindowHandle game, std::uint32_t gameProcess,
                          std::span<const Point> points) {
   if (const GameReach window = windowReach(desktop, game, gameProcess);
       window != GameReach::onGame) {
     return window;
   }
+  const std::vector<Rect> monitors = desktop.monitorRects();
   for (const Point& point : points) {
-    if (!desktop.isOnMonitor(point)) return GameReach::offScreen;
+    if (!onAMonitor(point, monitors)) return GameReach::offScreen;
   }
   for (const Point& point : points) {
     if (desktop.processIdAtPoint(point) != gameProcess) return GameReach::covered;

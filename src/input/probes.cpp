@@ -43,6 +43,21 @@ GameReach reachOf(const GameView& before, const GameView& after, const Reference
   return first != GameReach::onGame ? first : after.reachOf(areaOf(patch));
 }
 
+// The probe's answer from the spots it looked at, the first first. A spot
+// counts as seen only when it showed the game both before and after its
+// picture was taken, as a cell of the board does.
+ScreenLook answerFrom(const GameView& before, const GameView& after,
+                      std::span<const SpotSeen> spots) {
+  for (const SpotSeen& spot : spots) {
+    if (const GameReach reach = reachOf(before, after, *spot.patch); reach != GameReach::onGame) {
+      return {ScreenAnswer::unknown, reach};
+    }
+    if (!spot.shows) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+    if (!*spot.shows) return {ScreenAnswer::notShown};
+  }
+  return {ScreenAnswer::shown};
+}
+
 // Whether a fresh picture of the patch's spot alone shows it; nothing when
 // the picture failed. Its storage is kept for the calling thread.
 std::optional<bool> spotShows(Desktop& desktop, WindowHandle window, const ReferencePatch& patch) {
@@ -76,21 +91,13 @@ class SpotLooks {
     return pictures;
   }
 
-  // The probe's answer from the spots it pictured, the first first, by the
-  // look before them and one after every picture taken so far.
+  // The probe's answer from the spots it pictured, by the look before them
+  // and one after every picture taken so far.
   ScreenLook answer(const SpotPictures& pictures) {
     if (pictures.hiddenBefore != GameReach::onGame) {
       return {ScreenAnswer::unknown, pictures.hiddenBefore};
     }
-    for (const SpotSeen& spot : std::span(pictures.spots.data(), pictures.taken)) {
-      if (const GameReach reach = reachOf(before_, after(), *spot.patch);
-          reach != GameReach::onGame) {
-        return {ScreenAnswer::unknown, reach};
-      }
-      if (!spot.shows) return {ScreenAnswer::unknown, GameReach::pictureFailed};
-      if (!*spot.shows) return {ScreenAnswer::notShown};
-    }
-    return {ScreenAnswer::shown};
+    return answerFrom(before_, after(), std::span(pictures.spots.data(), pictures.taken));
   }
 
  private:
@@ -172,13 +179,15 @@ ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& g
   if (!isGameWindow(desktop, window)) return {ScreenAnswer::notShown};
   // Taken once, as a round ends: the storage goes with it.
   Image whole;
+  const GameView before = GameView::of(desktop, window);
   takeWindowPicture(desktop, window, whole);
+  const GameView after = GameView::of(desktop, window);
   if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
-  // The spots' pictures may have failed where this one did not.
-  if (patchMatches(whole, roundPatch1) && patchMatches(whole, roundPatch2)) {
-    return {ScreenAnswer::shown};
-  }
-  return {ScreenAnswer::notShown};
+  // The spots' pictures may have failed where this one did not, and a spot
+  // that does not show the game tells nothing here either.
+  const std::array<SpotSeen, 2> spots{SpotSeen{&roundPatch1, patchShows(whole, {}, roundPatch1)},
+                                      SpotSeen{&roundPatch2, patchShows(whole, {}, roundPatch2)}};
+  return answerFrom(before, after, spots);
 }
 
 }  // namespace pairlink

@@ -79,7 +79,7 @@ ScreenLook lookForRound(Desktop& desktop, const std::atomic<WindowHandle>& gameW
 // window confirms: unknown for pictureFailed when that picture failed (a
 // locked screen or a secure desktop gives one of one colour), whose spots
 // alone cannot tell from a screen without a round; shown when its spots show
-// the round after all.
+// the round after all, and unknown while one of them does not show the game.
 ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& gameWindow);
 
 }  // namespace pairlink

@@ -114,7 +114,10 @@ void SimDesktop::raiseWindow(WindowHandle handle) {
 }
 
 bool SimDesktop::isOnMonitor(Point screen) {
-  return screen.x >= 0 && screen.x < screenWidth_ && screen.y >= 0 && screen.y < screenHeight_;
+  return std::ranges::any_of(SimDesktop::monitorRects(), [&](const Rect& monitor) {
+    return screen.x >= monitor.left && screen.x < monitor.right && screen.y >= monitor.top &&
+           screen.y < monitor.bottom;
+  });
 }
 
 std::optional<std::vector<Rect>> SimDesktop::windowsAbove(WindowHandle handle) {

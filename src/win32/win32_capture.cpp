@@ -12,8 +12,13 @@ namespace pairlink {
 
 namespace {
 
-// The most pixels copied from the display in one go.
-constexpr std::int32_t kBandPixels = 128 * 1024;
+// The most pixels copied from the display in one go. Under Wine every band
+// passes through the malloc of Wine's Unix side, as the X server sends it (4
+// bytes a pixel) and again converted, on the thread that takes the picture;
+// those heaps keep the room of the largest bands freed in them for good.
+// Bands of 64K pixels keep 1 MB less there than bands of 128K for the same
+// time per picture of the game's window; bands of 32K take a fifth longer.
+constexpr std::int32_t kBandPixels = 64 * 1024;
 
 // The system palette as a logical palette, through which a palette display's
 // colours are read.

@@ -31,6 +31,14 @@ std::vector<RecordedPress> ClickRecorder::presses() const {
   return presses_;
 }
 
+std::uint64_t ClickRecorder::firstPressSince(std::uint64_t since) const {
+  std::lock_guard lock(mutex_);
+  for (const RecordedPress& press : presses_) {
+    if (press.microseconds >= since) return press.microseconds;
+  }
+  return 0;
+}
+
 void ClickRecorder::run() {
   MSG msg;
   PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue, for WM_QUIT
@@ -46,9 +54,9 @@ LRESULT CALLBACK ClickRecorder::hook(int code, WPARAM message, LPARAM data) {
   const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
   if (code == HC_ACTION && message == WM_LBUTTONDOWN && self && event->dwExtraInfo != kDriverMark) {
     RecordedPress press;
+    press.microseconds = outside::microsecondsNow();
     press.at = event->pt;
     press.gameWindowThere = GetWindowRect(self->gameWindow_, &press.gameRect) != FALSE;
-    press.microseconds = outside::microsecondsNow();
     std::lock_guard lock(self->mutex_);
     self->presses_.push_back(press);
   }

@@ -16,6 +16,7 @@ struct RecordedPress {
   POINT at{};
   bool gameWindowThere = false;
   RECT gameRect{};
+  // When the hook was called, before it looked at anything.
   std::uint64_t microseconds = 0;
 };
 
@@ -31,6 +32,9 @@ class ClickRecorder {
   ClickRecorder& operator=(const ClickRecorder&) = delete;
 
   std::vector<RecordedPress> presses() const;
+  // When the first press from `since` on (outside::microsecondsNow) reached
+  // the hook, 0 for none yet.
+  std::uint64_t firstPressSince(std::uint64_t since) const;
 
  private:
   static LRESULT CALLBACK hook(int code, WPARAM message, LPARAM data);

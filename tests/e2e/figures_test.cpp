@@ -1,5 +1,6 @@
-// Figures measured under Wine from the simulator's log, printed for
-// scripts/e2e-figures: F4's start path and the pace of "秒杀".
+// Figures measured under Wine, printed for scripts/e2e-figures: F4's start
+// path, to the first press as the driver's hook sees it, and the pace of
+// "秒杀" from the simulator's log.
 #include "figures.h"
 
 #include <cstdio>
@@ -21,7 +22,13 @@ TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
   panel->setChecked(Control::keepAliveCheck, false);
   constexpr double kPeriodMs = 100;
   panel->typeMilliseconds("100");
+  // The first click counts from when the tool's press entered the input
+  // stream: the driver's low-level hook sees it there first. What follows is
+  // not the tool's: under Wine the tool's press waits for the driver's hook
+  // to answer before any window gets it, and then the simulator takes it
+  // from its queue; that part is printed on its own.
   std::vector<double> startPathsMs;
+  std::vector<double> toSimulatorMs;
   // Where that goes: from F4 to the title that says clicking started, read
   // every millisecond or so, and from the title to the first press.
   std::vector<double> toTitleMs;
@@ -32,13 +39,15 @@ TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
     pressF4();
     ASSERT_TRUE(waitForRemovals(mark, 1, 5000));
     const PressLine first = playSince(mark).presses.front();
+    const std::uint64_t clicked = clicks->firstPressSince(pressed);
+    ASSERT_NE(clicked, 0u) << "the simulator took a press that the hook never saw";
     const std::uint64_t titled = titles->firstAt(kStarted, pressed);
     ASSERT_TRUE(panel->pressF4Until(kEnded));
-    startPathsMs.push_back(static_cast<double>(first.microseconds - pressed) / 1000.0 - kPeriodMs);
+    startPathsMs.push_back(static_cast<double>(clicked - pressed) / 1000.0 - kPeriodMs);
+    toSimulatorMs.push_back(static_cast<double>(first.microseconds - clicked) / 1000.0);
     if (titled != 0) {
       toTitleMs.push_back(static_cast<double>(titled - pressed) / 1000.0);
-      titleToPressMs.push_back(static_cast<double>(first.microseconds - titled) / 1000.0 -
-                               kPeriodMs);
+      titleToPressMs.push_back(static_cast<double>(clicked - titled) / 1000.0 - kPeriodMs);
     }
     Sleep(150);
   }
@@ -46,12 +55,13 @@ TEST_F(Figures, F4ToTheFirstClickTakesThePeriodAndTheStartPath) {
   EXPECT_LT(median, 1000.0) << "F4 took a second or more to start clicking";
   double worst = 0;
   for (const double ms : startPathsMs) worst = std::max(worst, ms);
-  char text[240];
+  char text[320];
   std::snprintf(text, sizeof text,
-                "median %.1f ms, worst %.1f ms over %zu starts at %.0f ms (median %.1f ms to the "
-                "title, %.1f ms from it to the first press less the period)",
+                "median %.1f ms, worst %.1f ms over %zu starts at %.0f ms, to the press entering "
+                "the input stream (median %.1f ms to the title, %.1f ms from it to the first "
+                "press less the period; the simulator had the press a median %.1f ms later)",
                 median, worst, startPathsMs.size(), kPeriodMs, medianOf(toTitleMs),
-                medianOf(titleToPressMs));
+                medianOf(titleToPressMs), medianOf(toSimulatorMs));
   reportFigure("F4 to the first click, less the period", text);
 }
 

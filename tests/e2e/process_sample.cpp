@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "microsecond_clock.h"
+#include "private_bytes.h"
 
 namespace pairlink::e2e {
 
@@ -171,17 +172,6 @@ std::optional<std::uint64_t> linuxRunnableTime(const std::string& folder) {
   return nanoseconds / 100;
 }
 
-std::string megabytes(std::uint64_t kilobytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f MB", static_cast<double>(kilobytes) / 1024.0);
-  return text;
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::optional<double> perSecond(const std::optional<std::uint64_t>& from,
                                 const std::optional<std::uint64_t>& to, double seconds) {
   if (!from || !to || seconds <= 0) return std::nullopt;
@@ -230,63 +220,9 @@ ProcessSample SampledProcess::sample() const {
   return sample;
 }
 
-std::optional<std::string> SampledProcess::privateBytesByMapping() const {
+std::optional<std::string> SampledProcess::privateBytesByPart() const {
   if (!linuxFolder_) return std::nullopt;
-  std::ifstream smaps(*linuxFolder_ + "smaps");
-  if (!smaps) return std::nullopt;
-  const std::string exeName = "/" + exeName_;
-  std::uint64_t exe = 0, dlls = 0, unixLibraries = 0, unixHeap = 0, windowsSide = 0, unixSide = 0;
-  std::vector<std::uint64_t> blocks;
-  std::string mapping;
-  // Whether Windows knows the mapping as memory of the process (a heap, a
-  // stack, a VirtualAlloc) or only Wine's Unix side does (its own mallocs).
-  bool knownToWindows = false;
-  for (std::string line; std::getline(smaps, line);) {
-    std::istringstream fields(line);
-    std::string first;
-    fields >> first;
-    if (first == "Anonymous:") {
-      std::uint64_t kilobytes = 0;
-      fields >> kilobytes;
-      const bool windowsModule =
-          endsWith(mapping, ".dll") || endsWith(mapping, ".drv") || endsWith(mapping, ".exe");
-      if (endsWith(mapping, exeName)) {
-        exe += kilobytes;
-      } else if (windowsModule) {
-        dlls += kilobytes;
-      } else if (mapping == "[heap]") {
-        unixHeap += kilobytes;
-      } else if (mapping.find(".so") != std::string::npos) {
-        unixLibraries += kilobytes;
-      } else if (knownToWindows) {
-        windowsSide += kilobytes;
-        if (kilobytes >= 1024) blocks.push_back(kilobytes);
-      } else {
-        unixSide += kilobytes;
-      }
-    } else if (first.find('-') != std::string::npos && first.back() != ':') {
-      // A mapping's first line: range, permissions, offset, device, inode, path.
-      std::string skip;
-      for (int i = 0; i < 4; ++i) fields >> skip;
-      mapping.clear();
-      std::getline(fields >> std::ws, mapping);
-      const auto start = static_cast<std::uintptr_t>(std::strtoull(first.c_str(), nullptr, 16));
-      MEMORY_BASIC_INFORMATION region{};
-      knownToWindows =
-          VirtualQueryEx(process_, reinterpret_cast<void*>(start), &region, sizeof region) != 0 &&
-          region.State == MEM_COMMIT;
-    }
-  }
-  std::sort(blocks.rbegin(), blocks.rend());
-  std::string largest;
-  for (const std::uint64_t kilobytes : blocks) {
-    largest += (largest.empty() ? "" : ", ") + megabytes(kilobytes);
-  }
-  return exeName_ + " " + megabytes(exe) + ", Windows DLLs " + megabytes(dlls) +
-         ", Unix libraries " + megabytes(unixLibraries) + ", Unix malloc heap " +
-         megabytes(unixHeap) + ", Unix side's other allocations " + megabytes(unixSide) +
-         ", Windows heaps, stacks and virtual allocations " + megabytes(windowsSide) +
-         " (in blocks of 1 MB or more: " + (largest.empty() ? "none" : largest) + ")";
+  return e2e::privateBytesByPart(process_, *linuxFolder_, exeName_);
 }
 
 std::string describe(const ProcessSample& sample) {

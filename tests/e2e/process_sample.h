@@ -38,12 +38,9 @@ class SampledProcess {
 
   bool isOpen() const { return process_ != nullptr; }
   ProcessSample sample() const;
-  // Under Wine, where the private bytes are the process's anonymous memory in
-  // Linux: how much of it lies in each kind of mapping (the executable's own
-  // sections, Windows DLLs, Unix libraries, the Unix side's malloc heap and
-  // its other allocations, and the memory Windows knows: heaps, stacks and
-  // virtual allocations, with its largest blocks). Nothing elsewhere.
-  std::optional<std::string> privateBytesByMapping() const;
+  // Under Wine: where its private bytes lie (privateBytesByPart). Nothing
+  // elsewhere.
+  std::optional<std::string> privateBytesByPart() const;
 
  private:
   DWORD processId_;

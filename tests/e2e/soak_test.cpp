@@ -108,7 +108,8 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   std::vector<Span> rounds;
   std::optional<ProcessSample> afterSecond;
   std::optional<ProcessSample> afterLast;
-  std::optional<std::string> lastByMapping;
+  std::optional<std::string> secondByPart;
+  std::optional<std::string> lastByPart;
   std::size_t seen = mark;
   int over = 0;
   const std::uint64_t limit = outside::microsecondsNow() + 170'000'000;
@@ -126,7 +127,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
         // clicking, which it shows before the next ready screen comes.
         waitForTitle(kNoRound, 3000);
         (over == 2 ? afterSecond : afterLast) = tool.sample();
-        if (over == kRounds) lastByMapping = tool.privateBytesByMapping();
+        (over == 2 ? secondByPart : lastByPart) = tool.privateBytesByPart();
       }
     }
     Sleep(50);
@@ -171,9 +172,10 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   reportFigure("soak: CPU between rounds", perSecondText(between));
   reportFigure("soak: after round 2", describe(*afterSecond));
   reportFigure("soak: after round " + std::to_string(kRounds), describe(*afterLast));
-  if (lastByMapping) {
-    reportFigure("soak: private bytes after round " + std::to_string(kRounds) + " by mapping",
-                 *lastByMapping);
+  if (secondByPart) reportFigure("soak: private bytes after round 2 by part", *secondByPart);
+  if (lastByPart) {
+    reportFigure("soak: private bytes after round " + std::to_string(kRounds) + " by part",
+                 *lastByPart);
   }
   reportFigure("soak: rounds, reshuffles", std::to_string(over) + " rounds cleared, " +
                                                std::to_string(play.reshuffles) + " reshuffles");

@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::uint64_t kSeeds = 48;
 constexpr SimTime kSeedLength = simMs(5 * 60 * 1000);
-// Worlds played at once.
-constexpr unsigned kJobs = 2;
+// Worlds played at once: each on a core of its own, up to eight.
+unsigned worlds() { return std::clamp(std::thread::hardware_concurrency(), 2u, 8u); }
 // Runs to shrink a failing seed with.
 constexpr int kShrinkRuns = 40;
 
@@ -39,20 +39,14 @@ std::string neverMet(const Figures& figures) {
   return text.str();
 }
 
-// Not yet part of every run: two faults it finds are still open. A reading
-// taken of the round-over or ready screen (F4, or a tick while the selection
-// is in doubt) takes that screen's pictures for tiles, which are then pressed
-// ("seen"); and with 消完后自动停止 checked a stalled board stops clicking in
-// unattended play with no reshuffle ("progress"). Run it with
-// --gtest_also_run_disabled_tests, or `scripts/chaos`.
-TEST(ChaosSoak, DISABLED_EveryRuleHoldsUnderEveryKindOfFaultAndEveryTwoKindsTogether) {
+TEST(ChaosSoak, EveryRuleHoldsUnderEveryKindOfFaultAndEveryTwoKindsTogether) {
   const FaultRates rates = FaultRates::soak();
   std::atomic<std::uint64_t> next{1};
   std::mutex mutex;
   Figures all;
   std::vector<std::pair<Story, RunResult>> failures;
   std::vector<std::thread> jobs;
-  for (unsigned job = 0; job < kJobs; ++job) {
+  for (unsigned job = 0, count = worlds(); job < count; ++job) {
     jobs.emplace_back([&] {
       for (std::uint64_t seed = next++; seed <= kSeeds; seed = next++) {
         const Story story = makeStory(seed, kSeedLength, rates);

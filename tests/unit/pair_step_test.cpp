@@ -350,6 +350,11 @@ TEST(PairStep, ClicksOnlyWhenTheClicksReachTheGameAndTheUserLeavesTheMouse) {
        skipped(GameReach::minimized)},
       {"the game reaching below the screen's edge",
        [&](Tick& t) { t.desktop.setScreen(1024, second.y, 0); }, skipped(GameReach::offScreen)},
+      {"the second point between two monitors",
+       [&](Tick& t) {
+         t.desktop.setMonitors({{0, 0, second.x, 768}, {second.x + 1, 0, 2048, 768}});
+       },
+       skipped(GameReach::offScreen)},
       {"the left button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseLeftDown, true); },
        skipped(GameReach::mouseInUse)},
       {"the right button held", [](Tick& t) { t.desktop.holdMouseButton(kMouseRightDown, true); },

@@ -29,11 +29,9 @@ Events f4(SimTime at) {
   return {{at, KeyboardInput{kVirtualKeyF4, 0x3E, 0, tick}}, {at, SimTimerStart{-500000}}};
 }
 
-// The program's own F4: the hotkey's notification posted to the panel, and the
-// 50 ms wait after it.
-Events ownF4(PanelRig& rig, SimTime at) {
-  return {{at, SimOwnHotkeyPost{rig.widgets.window()}}, {at, SimTimerStart{-500000}}};
-}
+// The keep-alive's F4: the hotkey's notification posted to the panel, with
+// no wait after it on the window's thread.
+Events ownF4(PanelRig& rig, SimTime at) { return {{at, SimOwnHotkeyPost{rig.widgets.window()}}}; }
 
 // The pair step's clicks on two cells of the game window at `rect`.
 Events pair(SimTime at, const Rect& rect, CellPos first, CellPos second) {
@@ -139,6 +137,16 @@ TEST(Hotkey, StartsAtTheTypedPeriod) {
   // A speed change while clicking does not reach the running timer.
   rig.handlers.onInstantClicked();
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 9999);
+  // The next F4 starts at the period shown then, however it was set.
+  rig.pressF4();
+  rig.widgets.moveSlider(900);
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 900);
+  rig.pressF4();
+  rig.widgets.clearMilliseconds();
+  rig.widgets.type("5000");
+  rig.pressF4();
+  EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 5000);
 }
 
 TEST(Hotkey, AForeignIdIsIgnoredBeforeTheCapture) {
