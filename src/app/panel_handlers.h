@@ -29,6 +29,8 @@ class PanelHandlers : public PanelEvents {
   void onHotkey(std::int32_t id, std::int32_t extra) override;
   // The program's own F4, from the keep-alive or the supervisor: the same.
   void onOwnHotkey() override { toggleClicking(); }
+  // A press of the user's may have gone into the game.
+  void onUserButtonPressed() override { selection_.userMouseSeen(); }
   void onTimer(PanelTimer timer) override;
   void onSliderMoved() override;
   void onMillisecondsChanged() override;

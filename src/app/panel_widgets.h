@@ -44,6 +44,9 @@ class PanelEvents {
   virtual void onClickingEnded() = 0;
   // The user asks to close the panel; the window still exists meanwhile.
   virtual void onClosing() = 0;
+  // The user pressed a mouse button, wherever it went. Injected presses, the
+  // program's own among them, are none. Only the click ticks care.
+  virtual void onUserButtonPressed() {}
 };
 
 // The panel's window and controls as the toolkit has them, with no rules of

@@ -129,7 +129,10 @@ class SimDesktop : public Desktop {
   MouseHold mouseHold() override { return mouseHold_; }
   // The user presses (true) or lets go of (false) a button: kMouseLeftDown,
   // kMouseRightDown, kMouseMiddleDown or kMouseSideDown, where the cursor is.
+  // Each press reaches `onUserButtonDown` on the window's thread, as raw
+  // input does.
   void holdMouseButton(std::uint32_t downFlag, bool held);
+  std::function<void()> onUserButtonDown;
   // The user moves the mouse: the cursor goes there, as the tool's own moves
   // put it, but nothing of the tool's is logged.
   void moveMouse(Point to) { cursor_ = to; }

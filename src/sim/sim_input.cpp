@@ -119,6 +119,7 @@ bool SimDesktop::mouseButtonDown() { return (injectedButtons_ | userButtons_) !=
 void SimDesktop::holdMouseButton(std::uint32_t downFlag, bool held) {
   logPress(held ? downFlag : downFlag << 1, true);
   userButtons_ = held ? userButtons_ | downFlag : userButtons_ & ~downFlag;
+  if (held && onUserButtonDown) clock_.post(clock_.now(), onUserButtonDown);
 }
 
 void SimDesktop::logPress(std::uint32_t flags, bool byUser) {

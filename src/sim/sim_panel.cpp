@@ -16,6 +16,7 @@ void SimPanel::open(PanelEvents& events) {
   window_ = desktop_.openWindow("", kPanelRect);
   desktop_.window(window_).onHotkey = [this](std::int32_t id) { events_->onHotkey(id, 0); };
   desktop_.window(window_).onOwnHotkey = [this] { events_->onOwnHotkey(); };
+  desktop_.onUserButtonDown = [this] { events_->onUserButtonPressed(); };
   desktop_.window(window_).topmost = true;
   desktop_.window(window_).className = kPanelClassName;
   for (const WidgetLayout& widget : kPanelLayout) {

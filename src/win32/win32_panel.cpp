@@ -10,6 +10,7 @@
 #include "win32/own_messages.h"
 #include "win32/panel_controls.h"
 #include "win32/panel_text_fit.h"
+#include "win32/user_presses.h"
 
 namespace pairlink {
 
@@ -97,6 +98,7 @@ void Win32Panel::open(PanelEvents& events) {
   statusBar_ = win32::createStatusBar(window, kStatusBarId);
   statusTip_ = win32::createStatusTip(window, statusBar_);
   win32::fitPanelFonts(window, widgets_, statusBar_, statusTip_, fonts_);
+  win32::watchUsersPresses(window);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 }
@@ -244,7 +246,14 @@ LRESULT Win32Panel::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       events_->onClosing();
       DestroyWindow(window);
       return 0;
+    case WM_INPUT:
+      if (win32::isUsersButtonPress(reinterpret_cast<HRAWINPUT>(lParam))) {
+        events_->onUserButtonPressed();
+      }
+      // The system's own handling frees the input.
+      break;
     case WM_DESTROY:
+      win32::stopWatchingUsersPresses();
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY:

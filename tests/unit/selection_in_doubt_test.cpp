@@ -181,5 +181,24 @@ TEST(SelectionInDoubt, F4ThatDoesNotSeeAPairHalfClickedKeepsItsSecondClick) {
   EXPECT_EQ(pressedCells(rig, restarted), (std::vector<CellPos>{{2, 1}}));
 }
 
+// A press of the user's quicker than the ticks is never seen held: the
+// system tells of it all the same, and the next pair's first click goes
+// alone, since the press may have selected a tile of the game.
+TEST(SelectionInDoubt, AQuickPressOfTheUsersBetweenTicksPutsTheNextPairInDoubt) {
+  PanelRig rig;
+  rig.showBoard("AA\nBB");
+  rig.pressF4();
+  rig.runUntil(simMs(1200));
+  ASSERT_EQ(pressedCells(rig, 0), (std::vector<CellPos>{{1, 1}, {2, 1}}));
+  rig.showBoard("..\nBB");
+  rig.desktop.moveMouse(cellClickPoint(kGame, {1, 2}));
+  rig.desktop.holdMouseButton(kMouseLeftDown, true);
+  rig.desktop.holdMouseButton(kMouseLeftDown, false);
+  rig.runUntil(simMs(2200));
+  EXPECT_EQ(pressedCells(rig, simMs(1200)), (std::vector<CellPos>{{1, 2}}));
+  rig.runUntil(simMs(3200));
+  EXPECT_EQ(pressedCells(rig, simMs(1200)), (std::vector<CellPos>{{1, 2}, {2, 2}}));
+}
+
 }  // namespace
 }  // namespace pairlink
