@@ -101,7 +101,6 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   }
   if (ready.look.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (ready.pressed) {
-    forgetTheBoard();
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
     panel_.setEnabled(Control::instantButton, true);
     panel_.setTitle(texts::kTitleReadyPressed);
@@ -211,10 +210,6 @@ bool Supervisor::roundGoesOn() {
   return true;
 }
 
-void Supervisor::forgetTheBoard() {
-  panel_.runOnWindowThread([this] { state_.board.setEveryType(kNotSeen); });
-}
-
 GameReach Supervisor::reshuffleReach() {
   return clientClickReach(desktop_, state_.gameWindow, kReshufflePoint);
 }
@@ -236,7 +231,6 @@ bool Supervisor::reshuffle() {
   // Told with the mouse given back: the window's thread may be about to click.
   pauses_.report(PauseSource::reshuffle, reach);
   if (reach != GameReach::onGame) return false;
-  forgetTheBoard();
   // Nor is the round looked at through the wait after the click.
   pauses_.report(PauseSource::probeSpots, GameReach::onGame);
   if (!pause(kAfterReshuffleMs)) return true;

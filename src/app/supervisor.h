@@ -62,10 +62,6 @@ class Supervisor {
   bool reshuffle();
   // Why a reshuffle click may not go out now; onGame when it may.
   GameReach reshuffleReach();
-  // After a ready or reshuffle press that went in: the game deals a new
-  // board, so every cell of the one read is forgotten, and the click ticks
-  // read it afresh.
-  void forgetTheBoard();
   // delay(ms); false when the program is closing.
   bool pause(std::int32_t ms);
   // At the end of a pass, on the window's thread at once: whether the caption

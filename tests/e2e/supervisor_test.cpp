@@ -37,7 +37,8 @@ TEST_F(Supervisor, PressesReadyPlaysReshufflesAStallFinishesAndStopEndsIt) {
   EXPECT_TRUE(waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStop; }, 3000));
   ASSERT_TRUE(
       sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
-  ASSERT_TRUE(waitForTitle(kNoRound, 5000)) << "title '" << panel->title() << "'";
+  ASSERT_TRUE(waitForTitle(kNoRound, 5000))
+      << "title '" << panel->title() << "' status '" << panel->statusText(1) << "'";
 
   const Play play = playSince(mark);
   ASSERT_FALSE(play.presses.empty());
@@ -84,7 +85,8 @@ TEST_F(Supervisor, WithF4HeldByAnotherProcessItPlaysTheRoundUnattended) {
   panel->click(Control::autoRunButton);
   ASSERT_TRUE(
       sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
-  ASSERT_TRUE(waitForTitle(kNoRound, 5000)) << "title '" << panel->title() << "'";
+  ASSERT_TRUE(waitForTitle(kNoRound, 5000))
+      << "title '" << panel->title() << "' status '" << panel->statusText(1) << "'";
 
   const Play play = playSince(mark);
   EXPECT_EQ(play.reshuffles, 1);
