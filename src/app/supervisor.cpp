@@ -22,6 +22,7 @@ void Supervisor::onAutoRunClicked() {
     if (thread_ != 0) desktop_.joinThread(thread_);
     // What the last one saw of the game may have changed since.
     noRoundConfirmed_ = false;
+    noRoundTold_ = false;
     thread_ = desktop_.startThread([this] { supervisorLoop(); });
     running_ = thread_ != 0;
     return;
@@ -123,6 +124,13 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
                    round.hiddenFor != GameReach::onGame ? round.hiddenFor : ready.look.hiddenFor);
     return RoundEnd::carryOn;
   }
+  // Both in one hand-over to the window's thread, and none while both stand:
+  // a pass between rounds tells them every 0.2 s.
+  const bool told = panel_.holds(texts::kTitleNoRound, PanelTimer::click, 0);
+  // Once told, an F4 of the user's may start clicking again: spots that show
+  // no round then may be pictures that failed, as the first time.
+  if (noRoundTold_ && !told) noRoundConfirmed_ = false;
+  noRoundTold_ = told;
   // Spots that show neither screen may be a picture that failed: the first
   // time, a picture of the whole window tells.
   if (ready.look.answer == ScreenAnswer::notShown && !noRoundConfirmed_) {
@@ -134,9 +142,8 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
     noRoundConfirmed_ = true;
   }
   pauses_.report(PauseSource::probeSpots, GameReach::onGame);
-  // Both in one hand-over to the window's thread, and none while both stand:
-  // a pass between rounds tells them every 0.2 s.
-  if (panel_.holds(texts::kTitleNoRound, PanelTimer::click, 0)) return RoundEnd::carryOn;
+  if (told) return RoundEnd::carryOn;
+  noRoundTold_ = true;
   panel_.runOnWindowThread([this] {
     panel_.setTitle(texts::kTitleNoRound);
     panel_.setTimerPeriod(PanelTimer::click, 0);

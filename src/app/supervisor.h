@@ -84,6 +84,9 @@ class Supervisor {
   // The supervisor thread's alone: a picture of the whole window has shown
   // that no round is under way, since the spots last showed anything else.
   bool noRoundConfirmed_ = false;
+  // The supervisor thread's alone: the last pass between rounds left the
+  // title 游戏未进行 and the click timer stopped.
+  bool noRoundTold_ = false;
   // The window thread's alone.
   bool running_ = false;
   ThreadHandle thread_ = 0;

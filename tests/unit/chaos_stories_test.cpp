@@ -171,5 +171,30 @@ TEST(ChaosStory, ASupervisorStartedAgainLooksAfreshForTheRoundsEnd) {
   EXPECT_TRUE(broken.empty()) << broken;
 }
 
+TEST(ChaosStory, AnF4BetweenRoundsIsNotUndoneByPicturesOfOneColour) {
+  // Seed 42 of the soak: between rounds, with 游戏未进行 told, pictures come
+  // out one colour; the player presses ready and F4. The next pass took the
+  // spots' plain pictures for no round, and wrote 游戏未进行 over the round.
+  const Story story{
+      {42u, Mode::attended, 150, 8, false, simMs(195931)},
+      {
+          {FaultKind::gameRestart,
+           simMs(145328),
+           simMs(2691),
+           {1577342733u, 1201841237u, 1038304631u}},
+          {FaultKind::userF4, simMs(189438), simMs(0), {761608648u, 2118616329u, 2774893731u}},
+          {FaultKind::userAutoRun,
+           simMs(189601),
+           simMs(5499),
+           {3389601261u, 1022071014u, 3261618068u}},
+          {FaultKind::captureOneColour,
+           simMs(190760),
+           simMs(1471),
+           {1250754235u, 2402260137u, 3069330827u}},
+      }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
 }  // namespace
 }  // namespace pairlink::chaos
