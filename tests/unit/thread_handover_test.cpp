@@ -502,6 +502,8 @@ struct ClickTicks {
 
   void tick() {
     onClickTicks = true;
+    // The board is the game's here: a reading shows it as it stands.
+    if (selection.boardInDoubt()) selection.boardRead(board);
     const PairStepResult step =
         pairStep(board, panel, {desktop, desktop.game, state.gameWindowRect, state.mouseTurn},
                  selection, state.stallCount);
