@@ -300,6 +300,21 @@ struct StalledRound : SupervisorRig {
   std::vector<std::int32_t> stallsAtReshuffleWait;
 };
 
+// The titles of a stalled round through its reshuffle, up to the restart on
+// the new board.
+Titles titlesThroughTheReshuffle() {
+  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
+  constexpr SimTime kThree = kDecided + simMs(2000) + simMs(50) + simMs(5000);
+  return {{kClickingStarted, str(texts::kTitleClickingStarted)},
+          {kDecided, str(texts::kTitleAwaitingReshuffle)},
+          {kDecided, str(texts::kTitleReshuffleWait)},
+          {kThree, str(texts::kTitleReshuffleClicked)},
+          // The F4 after the reshuffle stops the clicking still on; the
+          // watchdog's next tick starts it on the new board.
+          {kThree + simMs(20), str(texts::kTitleClickingEnded)},
+          {simMs(9620), str(texts::kTitleClickingStarted)}};
+}
+
 TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
   for (const bool f4Taken : {false, true}) {
     SCOPED_TRACE(f4Taken);
@@ -314,18 +329,11 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
     constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
     constexpr SimTime kClicked = kDecided + simMs(2000);
     constexpr SimTime kThree = kClicked + simMs(50) + simMs(5000);
-    EXPECT_EQ(rig.titlesBesidesStalls(),
-              (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)},
-                      {kDecided, str(texts::kTitleAwaitingReshuffle)},
-                      {kDecided, str(texts::kTitleReshuffleWait)},
-                      {kThree, str(texts::kTitleReshuffleClicked)},
-                      // The F4 after the reshuffle stops the clicking still on;
-                      // the watchdog's next tick starts it on the new board.
-                      {kThree + simMs(20), str(texts::kTitleClickingEnded)},
-                      {simMs(9620), str(texts::kTitleClickingStarted)},
-                      // The round's end is confirmed by a picture of the
-                      // whole window, 20 ms after its spots' pictures.
-                      {simMs(11270), str(texts::kTitleNoRound)}}));
+    Titles titles = titlesThroughTheReshuffle();
+    // The round's end is confirmed by a picture of the whole window, 20 ms
+    // after its spots' pictures.
+    titles.push_back({simMs(11270), str(texts::kTitleNoRound)});
+    EXPECT_EQ(rig.titlesBesidesStalls(), titles);
     EXPECT_EQ(rig.stallsAtReshuffleWait, std::vector<std::int32_t>{0});
     const Point first = testing::cellClickPoint(PanelRig::kGameRect, {1, 1});
     const Point second = testing::cellClickPoint(PanelRig::kGameRect, {2, 1});
@@ -350,16 +358,8 @@ TEST(Supervisor, ReshufflesAStalledRoundAndFinishesItWhetherOrNotF4IsOurs) {
 TEST(Supervisor, ReshufflesAStalledRoundWithStopWhenClearedChecked) {
   StalledRound rig;
   rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
-  constexpr SimTime kDecided = StalledRound::kReshuffleDecided;
-  constexpr SimTime kThree = kDecided + simMs(2000) + simMs(50) + simMs(5000);
   rig.runUntil(simMs(9700));
-  EXPECT_EQ(rig.titlesBesidesStalls(),
-            (Titles{{kClickingStarted, str(texts::kTitleClickingStarted)},
-                    {kDecided, str(texts::kTitleAwaitingReshuffle)},
-                    {kDecided, str(texts::kTitleReshuffleWait)},
-                    {kThree, str(texts::kTitleReshuffleClicked)},
-                    {kThree + simMs(20), str(texts::kTitleClickingEnded)},
-                    {simMs(9620), str(texts::kTitleClickingStarted)}}));
+  EXPECT_EQ(rig.titlesBesidesStalls(), titlesThroughTheReshuffle());
   EXPECT_EQ(rig.panel.timerPeriod(PanelTimer::click), 1000);
 }
 
