@@ -106,6 +106,11 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
   // ended as the driver saw them in the log.
   std::vector<ProcessSample> samples;
   std::vector<Span> rounds;
+  // The walks of the tool's memory, region by region. Under Wine each
+  // question about another process's memory is answered by that process
+  // itself, on one of its threads: a walk costs the tool milliseconds of
+  // processor time that are the driver's doing, and count for no figure.
+  std::vector<Span> walks;
   std::optional<ProcessSample> afterSecond;
   std::optional<ProcessSample> afterLast;
   std::optional<std::string> secondByPart;
@@ -127,7 +132,10 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
         // clicking, which it shows before the next ready screen comes.
         waitForTitle(kNoRound, 3000);
         (over == 2 ? afterSecond : afterLast) = tool.sample();
+        samples.push_back(*(over == 2 ? afterSecond : afterLast));
         (over == 2 ? secondByPart : lastByPart) = tool.privateBytesByPart();
+        samples.push_back(tool.sample());
+        walks.push_back({samples[samples.size() - 2].microseconds, samples.back().microseconds});
       }
     }
     Sleep(50);
@@ -159,6 +167,7 @@ TEST_F(Soak, TwelveRoundsUnattendedLeaveNothingBehind) {
     ASSERT_TRUE(perSecond) << "the tool's CPU time is not known";
     const double seconds = static_cast<double>(b.microseconds - a.microseconds) / 1e6;
     const std::uint64_t middle = a.microseconds + (b.microseconds - a.microseconds) / 2;
+    if (inAny(walks, middle)) continue;
     Spent& into = inAny(waits, middle) ? waiting : inAny(rounds, middle) ? probing : between;
     into.cpuSeconds += *perSecond * seconds;
     into.seconds += seconds;
