@@ -1,5 +1,6 @@
 #include "input/probes.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -112,6 +113,35 @@ class SpotLooks {
   std::optional<GameView> after_;
 };
 
+// The part of the window whose picture can confirm a round's end: from the
+// top edge, where a window's caption lies, down through both of the round's
+// spots and the board's last tile, as wide as the spots reach.
+Rect confirmationArea() {
+  const Rect first = areaOf(roundPatch1);
+  const Rect second = areaOf(roundPatch2);
+  const Point lastTile = tileOrigin({Board::kColumns, Board::kRows});
+  return {std::min(first.left, second.left), 0,
+          std::max({first.right, second.right, lastTile.x + kTileWidth}),
+          std::max({first.bottom, second.bottom, lastTile.y + kTileHeight})};
+}
+
+// Takes a picture that can confirm a round's end into `picture`, and gives its
+// top-left corner in picture coordinates; nothing when the picture failed.
+// Two colours in the confirmation area prove that the picture of the whole
+// window would not have failed either; an area of one colour, or one whose
+// picture could not be taken, leaves it to that picture.
+std::optional<Point> takeConfirmingPicture(Desktop& desktop, WindowHandle window, Image& picture) {
+  const Rect area = confirmationArea();
+  std::vector<std::uint8_t> bytes;
+  desktop.captureWindowAreaInto(window, area, bytes);
+  if (picture.loadBmp(std::move(bytes)) && !picture.isOneColour()) {
+    return Point{area.left, area.top};
+  }
+  takeWindowPicture(desktop, window, picture);
+  if (pictureFailed(picture)) return std::nullopt;
+  return Point{};
+}
+
 bool isGameWindow(Desktop& desktop, WindowHandle window) {
   return window != 0 && desktop.isWindow(window);
 }
@@ -178,15 +208,16 @@ ScreenLook confirmRoundGone(Desktop& desktop, const std::atomic<WindowHandle>& g
   const WindowHandle window = gameWindow.load();
   if (!isGameWindow(desktop, window)) return {ScreenAnswer::notShown};
   // Taken once, as a round ends: the storage goes with it.
-  Image whole;
+  Image picture;
   const GameView before = GameView::of(desktop, window);
-  takeWindowPicture(desktop, window, whole);
+  const std::optional<Point> origin = takeConfirmingPicture(desktop, window, picture);
   const GameView after = GameView::of(desktop, window);
-  if (pictureFailed(whole)) return {ScreenAnswer::unknown, GameReach::pictureFailed};
+  if (!origin) return {ScreenAnswer::unknown, GameReach::pictureFailed};
   // The spots' pictures may have failed where this one did not, and a spot
   // that does not show the game tells nothing here either.
-  const std::array<SpotSeen, 2> spots{SpotSeen{&roundPatch1, patchShows(whole, {}, roundPatch1)},
-                                      SpotSeen{&roundPatch2, patchShows(whole, {}, roundPatch2)}};
+  const std::array<SpotSeen, 2> spots{
+      SpotSeen{&roundPatch1, patchShows(picture, *origin, roundPatch1)},
+      SpotSeen{&roundPatch2, patchShows(picture, *origin, roundPatch2)}};
   return answerFrom(before, after, spots);
 }
 
