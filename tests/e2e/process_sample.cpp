@@ -143,38 +143,39 @@ std::optional<std::string> linuxFolderOf(const std::string& exeName) {
   return found;
 }
 
-std::optional<std::uint64_t> linuxCpuTime(const std::string& folder) {
-  const std::optional<std::vector<std::string>> stat = linuxStat(folder + "stat", nullptr);
-  if (!stat) return std::nullopt;
-  const std::uint64_t ticks = std::strtoull((*stat)[11].c_str(), nullptr, 10) +
-                              std::strtoull((*stat)[12].c_str(), nullptr, 10);
-  // Linux counts in clock ticks of 1/100 s (USER_HZ).
-  return ticks * 100000;
-}
-
-// The time the process's threads ran or waited for a processor, summed from
-// each one's /proc/PID/task/TID/schedstat (nanoseconds running, nanoseconds
-// waiting to run, time slices).
-std::optional<std::uint64_t> linuxRunnableTime(const std::string& folder) {
+// The time the process's threads ran, and the time they waited for a
+// processor, in nanoseconds, summed from each one's
+// /proc/PID/task/TID/schedstat (nanoseconds running, nanoseconds waiting to
+// run, time slices). The process's own stat counts in clock ticks of 10 ms,
+// the processor time of some ten passes of the supervisor between rounds. A
+// thread that ended takes its times with it.
+struct ThreadTimes {
+  std::uint64_t running = 0;
+  std::uint64_t waiting = 0;
+};
+std::optional<ThreadTimes> linuxThreadTimes(const std::string& folder) {
   WIN32_FIND_DATAA entry{};
   const HANDLE search = FindFirstFileA((folder + "task\\*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::uint64_t nanoseconds = 0;
+  ThreadTimes times;
   do {
     const std::string tid = entry.cFileName;
     if (tid.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream file(folder + "task\\" + tid + "\\schedstat");
     std::uint64_t running = 0;
     std::uint64_t waiting = 0;
-    if (file >> running >> waiting) nanoseconds += running + waiting;
+    if (file >> running >> waiting) {
+      times.running += running;
+      times.waiting += waiting;
+    }
   } while (FindNextFileA(search, &entry));
   FindClose(search);
-  return nanoseconds / 100;
+  return times;
 }
 
 std::optional<double> perSecond(const std::optional<std::uint64_t>& from,
                                 const std::optional<std::uint64_t>& to, double seconds) {
-  if (!from || !to || seconds <= 0) return std::nullopt;
+  if (!from || !to || *to < *from || seconds <= 0) return std::nullopt;
   return static_cast<double>(*to - *from) / 1e7 / seconds;
 }
 
@@ -208,8 +209,10 @@ ProcessSample SampledProcess::sample() const {
     sample.privateBytes = memory.PagefileUsage;
   }
   if (linuxFolder_) {
-    sample.cpuTime = linuxCpuTime(*linuxFolder_);
-    sample.runnableTime = linuxRunnableTime(*linuxFolder_);
+    if (const std::optional<ThreadTimes> times = linuxThreadTimes(*linuxFolder_)) {
+      sample.cpuTime = times->running / 100;
+      sample.runnableTime = (times->running + times->waiting) / 100;
+    }
   } else if (!underWine()) {
     FILETIME created{}, exited{}, kernel{}, user{};
     if (GetProcessTimes(process_, &created, &exited, &kernel, &user)) {

@@ -18,6 +18,7 @@ struct ProcessSample {
   DWORD threads = 0;
   std::uint64_t privateBytes = 0;
   // Kernel and user time together, in 100-ns units; nothing when unknown.
+  // Under Wine, from Linux: the time the process's threads ran.
   std::optional<std::uint64_t> cpuTime;
   // Under Wine, from Linux: the CPU time and the time spent waiting for a
   // processor together, in 100-ns units. On a busy machine this is what the

@@ -72,11 +72,11 @@ std::vector<Span> reshuffleWaits(const std::vector<TitleChange>& titles) {
 std::string perSecondText(const Spent& spent) {
   if (spent.seconds <= 0) return "no time spent so";
   char text[200];
-  std::snprintf(text, sizeof text, "%.3f s of CPU per second over %.1f s",
+  std::snprintf(text, sizeof text, "%.4f s of CPU per second over %.1f s",
                 spent.cpuSeconds / spent.seconds, spent.seconds);
   std::string line = text;
   if (spent.runnableSeconds) {
-    std::snprintf(text, sizeof text, " (%.3f with the waits for a busy processor)",
+    std::snprintf(text, sizeof text, " (%.4f with the waits for a busy processor)",
                   *spent.runnableSeconds / spent.seconds);
     line += text;
   }
