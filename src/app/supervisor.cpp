@@ -111,6 +111,10 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   if (round.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (round.answer == ScreenAnswer::shown) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
+    // A ready button not seen in this pass does not wait while a round shows.
+    if (ready.look.answer != ScreenAnswer::shown) {
+      pauses_.report(PauseSource::readyPress, GameReach::onGame);
+    }
     return roundSequence();
   }
   // The ready screen and a round never show at once.
