@@ -111,10 +111,6 @@ Supervisor::RoundEnd Supervisor::lookAtTheGame() {
   if (round.answer != ScreenAnswer::notShown) noRoundConfirmed_ = false;
   if (round.answer == ScreenAnswer::shown) {
     pauses_.report(PauseSource::probeSpots, GameReach::onGame);
-    // A ready button not seen in this pass does not wait while a round shows.
-    if (ready.look.answer != ScreenAnswer::shown) {
-      pauses_.report(PauseSource::readyPress, GameReach::onGame);
-    }
     return roundSequence();
   }
   // The ready screen and a round never show at once.
@@ -175,6 +171,10 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
     pauses_.recheck(PauseSource::reshuffle, [this] {
       return panel_.timerPeriod(PanelTimer::click) == 0 ? GameReach::onGame : reshuffleReach();
     });
+    // A ready press skipped just before the round showed: its warning holds
+    // while its cause does.
+    pauses_.recheck(PauseSource::readyPress,
+                    [this] { return readyPressReach(desktop_, state_.gameWindow.load()); });
     if (reshuffleDue && reshuffleReach() == GameReach::onGame) {
       reshuffleDue = !reshuffle();
       if (closing_) return RoundEnd::supervisorEnds;

@@ -1037,32 +1037,27 @@ TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
   }
 }
 
-// A ready press left out while the user holds the mouse; the round then
-// starts, the button still held, while windows lie over both spots of the
-// ready screen. The round shows, so no ready button waits: once the user lets
-// go, nothing is held up and the warning is gone.
-TEST(Supervisor, AReadyClickWarningEndsWhenTheRoundShows) {
+// A ready press left out while the user holds the mouse, on a pass that then
+// finds the round (the user started it): once the user lets go, the warning
+// goes, although the round goes on.
+TEST(Supervisor, AReadyClickWarningEndsWithItsCauseDuringTheRound) {
   SupervisorRig rig;
   rig.startGame();
-  rig.showReadyScreen();
+  rig.showRound("AA..\nB..B");
+  testing::paintPatch(rig.picture(), readyPatch1);
+  testing::paintPatch(rig.picture(), readyPatch2);
   rig.desktop.holdMouseButton(kMouseLeftDown, true);
   rig.clickAutoRun();
-  rig.runUntil(simMs(500));
-  ASSERT_EQ(rig.widgets.statusText(), texts::kStatusMouseButtonHeld);
+  rig.runUntil(simMs(300));
+  ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
 
-  for (const ReferencePatch* patch : {&readyPatch1, &readyPatch2}) {
-    const Point spot{PanelRig::kGameRect.left + patch->x, PanelRig::kGameRect.top + patch->y};
-    openCover(rig, {spot.x - 20, spot.y - 20, spot.x + 20, spot.y + 20});
-  }
-  rig.showRound("AA");
-  rig.runUntil(simMs(1000));
-  ASSERT_EQ(rig.panel.title(), texts::kTitleClickingStarted);
   rig.desktop.holdMouseButton(kMouseLeftDown, false);
-  rig.runUntil(simMs(1500));
+  rig.runUntil(simMs(600));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
   rig.clickAutoRun();
   rig.showNoRound();
-  rig.runUntil(simMs(2000));
+  rig.runUntil(simMs(5000));
 }
 
 TEST(Supervisor, WithF4TakenByAnotherProgramItPressesReadyAndPlaysTheRound) {
