@@ -193,6 +193,8 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   ASSERT_EQ(lookForRound(desktop, gameWindow), ScreenLook{ScreenAnswer::shown});
   measure("a look for the round: pictures of its two spots, the windows above twice",
           [&] { lookForRound(desktop, gameWindow); });
+  measure("a round's end confirmed: a picture from the top edge through both spots",
+          [&] { confirmRoundGone(desktop, gameWindow); });
 
   measure("hand-over to the window's thread (a title read)", [&] { panel.title(); });
   measure("title written again with the text it holds",
