@@ -307,6 +307,11 @@ class SimDesktop : public Desktop {
   std::size_t threadsStarted() const { return threads_.size() - 1; }
   // Whether the calling simulated thread is the window's thread.
   bool onWindowThread() const;
+  // From another thread: hands `work` to the window thread, as a message sent
+  // to `window`, and waits until it has run there. The window thread runs it
+  // the next time it dispatches messages, or waits for a thread to end; a
+  // window closed before that answers with nothing run.
+  void sendToWindowThread(WindowHandle window, const std::function<void()>& work);
 
   // What the program holds open on the desktop now: what a real desktop would
   // count against the process until it is closed.

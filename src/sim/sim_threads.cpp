@@ -32,6 +32,26 @@ SimDesktop::~SimDesktop() {
 
 bool SimDesktop::onWindowThread() const { return currentSimThread == 0; }
 
+void SimDesktop::sendToWindowThread(WindowHandle window, const std::function<void()>& work) {
+  if (!isWindow(window)) return;
+  // Outlives this call when the window closes first, and then runs nothing.
+  struct Sent {
+    const std::function<void()>* work;
+    bool answered = false;
+  };
+  const auto sent = std::make_shared<Sent>(&work);
+  clock_.send([this, window, sent] {
+    if (sent->work && isWindow(window)) (*sent->work)();
+    sent->answered = true;
+  });
+  const bool answered = waitUntil([&]() -> std::optional<SimTime> {
+    if (sent->answered || !isWindow(window)) return clock_.now();
+    return std::nullopt;
+  });
+  if (!answered) fatalError("a message is sent to a window thread that never takes it");
+  sent->work = nullptr;
+}
+
 bool SimDesktop::handOver(std::unique_lock<std::mutex>&, std::size_t me) {
   std::optional<std::size_t> next;
   SimTime nextAt = 0;
@@ -105,11 +125,17 @@ void SimDesktop::joinThread(ThreadHandle handle) {
     // The system's handle is closed by the first join.
     if (!thread->thread.joinable()) fatalError("a simulated thread is joined twice");
   }
-  const bool ended = waitUntil([&]() -> std::optional<SimTime> {
-    if (thread->finished) return clock_.now();
-    return std::nullopt;
-  });
-  if (!ended) fatalError("a simulated thread waits for one that never ends");
+  // What the thread sends meanwhile runs here, or neither would go on.
+  const bool window = onWindowThread();
+  for (;;) {
+    const bool woke = waitUntil([&]() -> std::optional<SimTime> {
+      if (thread->finished || (window && clock_.hasSent())) return clock_.now();
+      return std::nullopt;
+    });
+    if (!woke) fatalError("a simulated thread waits for one that never ends");
+    if (thread->finished) break;
+    clock_.runSent();
+  }
   thread->thread.join();
   const std::unique_lock lock(mutex_);
   thread->joined = true;
