@@ -175,8 +175,11 @@ class SimDesktop : public Desktop {
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
   // Looks at every capture as it ends, on the capturing thread, and may change
   // what it gives: a capture that fails, comes back blank or in one colour, or
-  // shows what lies over the window, as one does under Wine. None by default.
-  using CaptureHook = std::function<void(WindowHandle window, std::vector<std::uint8_t>& bmp)>;
+  // shows what lies over the window, as one does under Wine. `area` is the
+  // part of the whole picture that `bmp` shows, in picture coordinates; empty
+  // with `bmp` when the capture gave nothing. None by default.
+  using CaptureHook =
+      std::function<void(WindowHandle window, const Rect& area, std::vector<std::uint8_t>& bmp)>;
   void setCaptureHook(CaptureHook hook) { captureHook_ = std::move(hook); }
   // What other programs do while a capture is taken, whatever the capturing
   // thread waits for: runs as the capture ends, before its picture is copied.
@@ -190,7 +193,8 @@ class SimDesktop : public Desktop {
   void raiseWindow(WindowHandle window);
   // The windows on the screen, the lowest first.
   std::vector<const Window*> zOrder() const;
-  // A minimized window's area shows what its whole picture does there.
+  // A minimized window's area shows what its whole picture does there. Only
+  // the area's pixels are copied.
   void captureWindowAreaInto(WindowHandle window, const Rect& area,
                              std::vector<std::uint8_t>& bmp) override;
 
@@ -375,7 +379,14 @@ class SimDesktop : public Desktop {
 
   void log(SimAction action);
   void logPress(std::uint32_t flags, bool byUser);
-  void capturePictureInto(WindowHandle window, std::vector<std::uint8_t>& bmp);
+  // Takes a capture of the window's whole picture, or of an area of it, and
+  // hands it to the capture hook.
+  void capturePictureInto(WindowHandle window, const std::optional<Rect>& area,
+                          std::vector<std::uint8_t>& bmp);
+  // The pixels of the capture into `bmp`, left empty when it gives none, and
+  // the part of the whole picture they show.
+  Rect pictureTaken(WindowHandle window, const std::optional<Rect>& area,
+                    std::vector<std::uint8_t>& bmp);
 
   SimClock clock_;
   std::vector<SimEvent> events_;

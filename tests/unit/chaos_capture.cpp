@@ -41,9 +41,12 @@ void fillOneColour(std::vector<std::uint8_t>& bmp, std::uint32_t colour) {
   }
 }
 
-// The pixels of the windows over `w` and black past the screen's edge.
-void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, std::vector<std::uint8_t>& bmp) {
-  const Rect r = w.rect;
+// The pixels of the windows over `area` of `w`'s picture, and black past the
+// screen's edge.
+void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, const Rect& area,
+                std::vector<std::uint8_t>& bmp) {
+  const Rect r{w.rect.left + area.left, w.rect.top + area.top, w.rect.left + area.right,
+               w.rect.top + area.bottom};
   const std::int32_t width = r.right - r.left;
   const std::int32_t height = r.bottom - r.top;
   const Size screen = desktop.screenSize();
@@ -69,7 +72,7 @@ void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, std::vector<st
 
 }  // namespace
 
-void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window,
+void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window, const Rect& area,
                           std::vector<std::uint8_t>& bmp) const {
   if (bmp.empty()) return;
   switch (fault_) {
@@ -87,7 +90,7 @@ void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window,
   }
   if (!showsCovers_ || window == 0 || !desktop.isWindow(window)) return;
   const SimDesktop::Window& w = desktop.window(window);
-  if (!w.minimized) showCovers(desktop, w, bmp);
+  if (!w.minimized) showCovers(desktop, w, area, bmp);
 }
 
 CellSet hiddenCells(SimDesktop& desktop, WindowHandle game) {
