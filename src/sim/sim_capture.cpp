@@ -43,8 +43,8 @@ bool SimDesktop::takeCaptureTime() {
 
 void SimDesktop::capturePictureInto(WindowHandle handle, const std::optional<Rect>& area,
                                     std::vector<std::uint8_t>& bmp) {
-  bmp.clear();
   const Rect shown = pictureTaken(handle, area, bmp);
+  if (shown == Rect{}) bmp.clear();
   if (captureHook_) captureHook_(handle, shown, bmp);
 }
 

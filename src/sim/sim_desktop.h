@@ -383,8 +383,8 @@ class SimDesktop : public Desktop {
   // hands it to the capture hook.
   void capturePictureInto(WindowHandle window, const std::optional<Rect>& area,
                           std::vector<std::uint8_t>& bmp);
-  // The pixels of the capture into `bmp`, left empty when it gives none, and
-  // the part of the whole picture they show.
+  // The pixels of the capture into `bmp`, and the part of the whole picture
+  // they show: an empty rectangle when the capture gives none.
   Rect pictureTaken(WindowHandle window, const std::optional<Rect>& area,
                     std::vector<std::uint8_t>& bmp);
 

@@ -77,11 +77,13 @@ void SimPicture::draw(const SimPicture& source, std::int32_t x, std::int32_t y, 
 void SimPicture::bmpInto(std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height, std::vector<std::uint8_t>& bmp) const {
   if (left == 0 && top == 0 && width == width_ && height == height_) {
+    // Storage as the desktop's captures fit it (bmp::fitStorage), but bytes
+    // that will be overwritten are not zeroed first: a capture of the same
+    // window into the same storage writes each byte once.
+    if (bmp.capacity() != bmp_.size()) bmp::fitStorage(bmp, bmp_.size());
+    bmp.resize(bmp_.size());
     // A memcpy, not an assign: under AddressSanitizer a vector's copy goes
     // through its memmove, which moves a byte at a time.
-    // Storage as the desktop's captures fit it (bmp::fitStorage).
-    bmp::fitStorage(bmp, bmp_.size());
-    bmp.resize(bmp_.size());
     if (!bmp_.empty()) std::memcpy(bmp.data(), bmp_.data(), bmp_.size());
     return;
   }
