@@ -1,6 +1,7 @@
 #include "chaos_capture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/classify.h"
 #include "platform/bmp_layout.h"
@@ -36,8 +37,13 @@ void paint(std::vector<std::uint8_t>& bmp, std::int32_t width, std::int32_t heig
 void fillOneColour(std::vector<std::uint8_t>& bmp, std::uint32_t colour) {
   const std::int32_t width = static_cast<std::int32_t>(bmp[18] | bmp[19] << 8);
   const std::int32_t height = static_cast<std::int32_t>(bmp[22] | bmp[23] << 8);
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) paint(bmp, width, height, x, y, colour);
+  // One row painted pixel by pixel, the others copies of it.
+  for (std::int32_t x = 0; x < width; ++x) paint(bmp, width, height, x, 0, colour);
+  const std::size_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
+  const std::uint8_t* top = &bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1) * stride];
+  for (std::int32_t y = 1; y < height; ++y) {
+    std::memcpy(&bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * stride], top,
+                stride);
   }
 }
 
