@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -344,6 +343,8 @@ class SimDesktop : public Desktop {
   bool waitUntil(const WakeTime& wake);
   // Gives the turn to the waiting thread whose wait ends first; false if none can.
   bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
+  // Parks the calling thread, `lock` released meanwhile, until it has the turn.
+  void awaitTurn(std::unique_lock<std::mutex>& lock, std::size_t me);
   // Whether the file may be written or deleted: not in a folder that cannot be
   // written, and not held open.
   bool canChange(std::string_view path) const;
@@ -424,7 +425,6 @@ class SimDesktop : public Desktop {
   WindowHandle foreground_ = 0;
 
   std::mutex mutex_;
-  std::condition_variable turn_;
   std::size_t running_ = 0;
   // The window thread first.
   std::vector<std::unique_ptr<SimThread>> threads_;

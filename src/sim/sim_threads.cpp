@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <semaphore>
 
 #include "platform/fatal_error.h"
 #include "sim/sim_desktop.h"
@@ -19,6 +20,9 @@ struct SimDesktop::SimThread {
   bool waiting = false;
   bool finished = false;
   bool joined = false;
+  // Released when the turn is handed to this thread: only the thread that
+  // takes the turn is woken.
+  std::binary_semaphore turn{0};
 };
 
 SimDesktop::SimDesktop() { threads_.push_back(std::make_unique<SimThread>()); }
@@ -67,8 +71,17 @@ bool SimDesktop::handOver(std::unique_lock<std::mutex>&, std::size_t me) {
   if (!next) return false;
   clock_.advanceTo(nextAt);
   running_ = *next;
-  if (*next != me) turn_.notify_all();
+  if (*next != me) threads_[*next]->turn.release();
   return true;
+}
+
+void SimDesktop::awaitTurn(std::unique_lock<std::mutex>& lock, std::size_t me) {
+  while (running_ != me) {
+    SimThread& self = *threads_[me];
+    lock.unlock();
+    self.turn.acquire();
+    lock.lock();
+  }
 }
 
 bool SimDesktop::waitUntil(const WakeTime& wake) {
@@ -83,7 +96,7 @@ bool SimDesktop::waitUntil(const WakeTime& wake) {
       return false;
     }
     if (running_ == me) break;
-    turn_.wait(lock, [&] { return running_ == me; });
+    awaitTurn(lock, me);
     // Whoever gave the turn back chose this wait as the first to end; what it
     // did meanwhile may have changed when that is, so choose again.
   }
@@ -104,7 +117,7 @@ ThreadHandle SimDesktop::startThread(std::function<void()> body) {
     currentSimThread = index;
     {
       std::unique_lock turnLock(mutex_);
-      turn_.wait(turnLock, [&] { return running_ == index; });
+      awaitTurn(turnLock, index);
       threads_[index]->waiting = false;
     }
     body();
