@@ -6,24 +6,13 @@
 
 namespace pairlink {
 
-namespace {
-
-void checkIndex(std::int32_t index) {
-  if (index < 1 || index > Board::kCellCount) {
-    fatalError("board cell index " + std::to_string(index) + " is outside 1.." +
-               std::to_string(Board::kCellCount));
-  }
-}
-
-}  // namespace
-
-const Cell& Board::cell(std::int32_t index) const {
-  checkIndex(index);
-  return cells_[static_cast<std::size_t>(index - 1)];
+void Board::indexOutside(std::int32_t index) {
+  fatalError("board cell index " + std::to_string(index) + " is outside 1.." +
+             std::to_string(Board::kCellCount));
 }
 
 Cell& Board::mutableCell(std::int32_t index) {
-  checkIndex(index);
+  if (index < 1 || index > kCellCount) indexOutside(index);
   return cells_[static_cast<std::size_t>(index - 1)];
 }
 

@@ -46,8 +46,13 @@ class Board {
     return {(index - 1) % kColumns + 1, (index - 1) / kColumns + 1};
   }
 
-  // An index outside 1..209 is a fatal internal error.
-  const Cell& cell(std::int32_t index) const;
+  // An index outside 1..209 is a fatal internal error. Inline: the pair
+  // step's path search asks for cells in its innermost loops.
+  const Cell& cell(std::int32_t index) const {
+    if (index < 1 || index > kCellCount) [[unlikely]]
+      indexOutside(index);
+    return cells_[static_cast<std::size_t>(index - 1)];
+  }
   const Cell& cell(CellPos pos) const { return cell(linearIndex(pos)); }
 
   TileType type(CellPos pos) const { return cell(pos).type; }
@@ -75,6 +80,7 @@ class Board {
   TileType takeNextTileType() { return ++nextTileType_; }
 
  private:
+  [[noreturn]] static void indexOutside(std::int32_t index);
   Cell& mutableCell(std::int32_t index);
 
   std::int32_t columns_ = kColumns;

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "board/image.h"
+#include "platform/bmp_layout.h"
 #include "sim/sim_desktop.h"
 
 namespace pairlink {
@@ -21,8 +21,12 @@ SimPicture SimDesktop::screenPicture() const {
 }
 
 void SimDesktop::captureWindowInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
-  capturePictureInto(handle, bmp);
-  if (captureHook_) captureHook_(handle, bmp);
+  capturePictureInto(handle, std::nullopt, bmp);
+}
+
+void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
+                                       std::vector<std::uint8_t>& bmp) {
+  capturePictureInto(handle, area, bmp);
 }
 
 bool SimDesktop::takeCaptureTime() {
@@ -37,47 +41,40 @@ bool SimDesktop::takeCaptureTime() {
   return !capturesFail_;
 }
 
-void SimDesktop::capturePictureInto(WindowHandle handle, std::vector<std::uint8_t>& bmp) {
-  if (!takeCaptureTime()) {
-    bmp.clear();
-    return;
-  }
-  if (whileCapturing_) whileCapturing_(handle);
-  if (handle == 0) {
-    screenPicture().bmpInto(screenWidth_, screenHeight_, bmp);
-    return;
-  }
-  const Window* w = find(handle);
-  if (!w) {
-    bmp.clear();
-    return;
-  }
-  // A minimized window shows no more than its small caption.
-  if (w->minimized) {
-    const std::int32_t width = kMinimizedRect.right - kMinimizedRect.left;
-    const std::int32_t height = kMinimizedRect.bottom - kMinimizedRect.top;
-    SimPicture(width, height).bmpInto(width, height, bmp);
-    return;
-  }
-  w->picture.bmpInto(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, bmp);
+void SimDesktop::capturePictureInto(WindowHandle handle, const std::optional<Rect>& area,
+                                    std::vector<std::uint8_t>& bmp) {
+  const Rect shown = pictureTaken(handle, area, bmp);
+  if (shown == Rect{}) bmp.clear();
+  if (captureHook_) captureHook_(handle, shown, bmp);
 }
 
-void SimDesktop::captureWindowAreaInto(WindowHandle handle, const Rect& area,
-                                       std::vector<std::uint8_t>& bmp) {
-  // The area as a picture of the whole shows it, with whatever a capture
-  // hook makes of that.
-  std::vector<std::uint8_t> whole;
-  captureWindowInto(handle, whole);
-  bmp.clear();
-  Image picture;
-  Image part;
-  if (!picture.loadBmp(std::move(whole)) ||
-      !part.create(area.right - area.left, area.bottom - area.top, picture.depth()) ||
-      !picture.copyRect(area.left, area.top, area.right - area.left, area.bottom - area.top, part,
-                        0, 0)) {
-    return;
+Rect SimDesktop::pictureTaken(WindowHandle handle, const std::optional<Rect>& area,
+                              std::vector<std::uint8_t>& bmp) {
+  if (!takeCaptureTime()) return {};
+  if (whileCapturing_) whileCapturing_(handle);
+  const Window* w = handle == 0 ? nullptr : find(handle);
+  if (handle != 0 && !w) return {};
+  // A minimized window shows no more than its small caption, black.
+  const Rect whole = handle == 0    ? Rect{0, 0, screenWidth_, screenHeight_}
+                     : w->minimized ? kMinimizedRect
+                                    : w->rect;
+  const std::int32_t width = whole.right - whole.left;
+  const std::int32_t height = whole.bottom - whole.top;
+  const Rect part = area.value_or(Rect{0, 0, width, height});
+  if (part.left < 0 || part.top < 0 || part.right > width || part.bottom > height ||
+      part.left >= part.right || part.top >= part.bottom) {
+    return {};
   }
-  bmp = part.exportBmp();
+  const std::int32_t partWidth = part.right - part.left;
+  const std::int32_t partHeight = part.bottom - part.top;
+  if (handle == 0) {
+    screenPicture().bmpInto(part.left, part.top, partWidth, partHeight, bmp);
+  } else if (w->minimized) {
+    bmp::makeBlank24(bmp, partWidth, partHeight);
+  } else {
+    w->picture.bmpInto(part.left, part.top, partWidth, partHeight, bmp);
+  }
+  return part;
 }
 
 }  // namespace pairlink

@@ -45,14 +45,26 @@ std::size_t SimClock::earliest() const {
   return best;
 }
 
+void SimClock::runSent() {
+  while (!sent_.empty()) {
+    const Work work = std::move(sent_.front());
+    sent_.pop_front();
+    work();
+  }
+}
+
 std::optional<SimTime> SimClock::nextDue() const {
+  if (!sent_.empty()) return now_;
   const std::size_t i = earliest();
   if (i == queue_.size()) return std::nullopt;
   return queue_[i].due;
 }
 
 void SimClock::runDue() {
-  for (std::size_t i = earliest(); i != queue_.size() && queue_[i].due <= now_; i = earliest()) {
+  for (;;) {
+    runSent();
+    const std::size_t i = earliest();
+    if (i == queue_.size() || queue_[i].due > now_) return;
     Entry& entry = queue_[i];
     Work work;
     if (entry.timer == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,9 +14,10 @@ using SimTime = std::int64_t;
 constexpr SimTime simMs(std::int64_t ms) { return ms * 10000; }
 
 // The simulated thread's clock and message queue. Work is posted for a virtual
-// time; periodic timers tick on the clock. Nothing runs by itself: the thread
-// runs what has fallen due when it dispatches its messages, earliest first and,
-// at equal times, in the order it was queued.
+// time; periodic timers tick on the clock; another thread may send work, as a
+// sent message. Nothing runs by itself: the thread runs what has fallen due
+// when it dispatches its messages, what was sent first, then earliest first
+// and, at equal times, in the order it was queued.
 class SimClock {
  public:
   using Work = std::function<void()>;
@@ -31,6 +33,13 @@ class SimClock {
   TimerId startTimer(std::int32_t periodMs, Work work);
   // A new period restarts the timer from now; 0 or less stops it.
   void setTimerPeriod(TimerId timer, std::int32_t periodMs);
+
+  // Work that another thread hands over and waits for: due at once, and run
+  // before anything posted or any tick, as the system runs sent messages.
+  void send(Work work) { sent_.push_back(std::move(work)); }
+  bool hasSent() const { return !sent_.empty(); }
+  // Runs what was sent and nothing else, as a wait for sent messages does.
+  void runSent();
 
   // When the earliest queued work or timer tick is due, if anything is queued.
   std::optional<SimTime> nextDue() const;
@@ -54,6 +63,7 @@ class SimClock {
   std::uint64_t nextOrder_ = 0;
   TimerId lastTimer_ = 0;
   std::vector<Entry> queue_;
+  std::deque<Work> sent_;
 };
 
 }  // namespace pairlink

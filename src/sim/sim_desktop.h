@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -175,8 +174,11 @@ class SimDesktop : public Desktop {
   void captureWindowInto(WindowHandle window, std::vector<std::uint8_t>& bmp) override;
   // Looks at every capture as it ends, on the capturing thread, and may change
   // what it gives: a capture that fails, comes back blank or in one colour, or
-  // shows what lies over the window, as one does under Wine. None by default.
-  using CaptureHook = std::function<void(WindowHandle window, std::vector<std::uint8_t>& bmp)>;
+  // shows what lies over the window, as one does under Wine. `area` is the
+  // part of the whole picture that `bmp` shows, in picture coordinates; empty
+  // with `bmp` when the capture gave nothing. None by default.
+  using CaptureHook =
+      std::function<void(WindowHandle window, const Rect& area, std::vector<std::uint8_t>& bmp)>;
   void setCaptureHook(CaptureHook hook) { captureHook_ = std::move(hook); }
   // What other programs do while a capture is taken, whatever the capturing
   // thread waits for: runs as the capture ends, before its picture is copied.
@@ -190,7 +192,8 @@ class SimDesktop : public Desktop {
   void raiseWindow(WindowHandle window);
   // The windows on the screen, the lowest first.
   std::vector<const Window*> zOrder() const;
-  // A minimized window's area shows what its whole picture does there.
+  // A minimized window's area shows what its whole picture does there. Only
+  // the area's pixels are copied.
   void captureWindowAreaInto(WindowHandle window, const Rect& area,
                              std::vector<std::uint8_t>& bmp) override;
 
@@ -307,6 +310,11 @@ class SimDesktop : public Desktop {
   std::size_t threadsStarted() const { return threads_.size() - 1; }
   // Whether the calling simulated thread is the window's thread.
   bool onWindowThread() const;
+  // From another thread: hands `work` to the window thread, as a message sent
+  // to `window`, and waits until it has run there. The window thread runs it
+  // the next time it dispatches messages, or waits for a thread to end; a
+  // window closed before that answers with nothing run.
+  void sendToWindowThread(WindowHandle window, const std::function<void()>& work);
 
   // What the program holds open on the desktop now: what a real desktop would
   // count against the process until it is closed.
@@ -335,6 +343,8 @@ class SimDesktop : public Desktop {
   bool waitUntil(const WakeTime& wake);
   // Gives the turn to the waiting thread whose wait ends first; false if none can.
   bool handOver(std::unique_lock<std::mutex>& lock, std::size_t me);
+  // Parks the calling thread, `lock` released meanwhile, until it has the turn.
+  void awaitTurn(std::unique_lock<std::mutex>& lock, std::size_t me);
   // Whether the file may be written or deleted: not in a folder that cannot be
   // written, and not held open.
   bool canChange(std::string_view path) const;
@@ -370,7 +380,14 @@ class SimDesktop : public Desktop {
 
   void log(SimAction action);
   void logPress(std::uint32_t flags, bool byUser);
-  void capturePictureInto(WindowHandle window, std::vector<std::uint8_t>& bmp);
+  // Takes a capture of the window's whole picture, or of an area of it, and
+  // hands it to the capture hook.
+  void capturePictureInto(WindowHandle window, const std::optional<Rect>& area,
+                          std::vector<std::uint8_t>& bmp);
+  // The pixels of the capture into `bmp`, and the part of the whole picture
+  // they show: an empty rectangle when the capture gives none.
+  Rect pictureTaken(WindowHandle window, const std::optional<Rect>& area,
+                    std::vector<std::uint8_t>& bmp);
 
   SimClock clock_;
   std::vector<SimEvent> events_;
@@ -408,7 +425,6 @@ class SimDesktop : public Desktop {
   WindowHandle foreground_ = 0;
 
   std::mutex mutex_;
-  std::condition_variable turn_;
   std::size_t running_ = 0;
   // The window thread first.
   std::vector<std::unique_ptr<SimThread>> threads_;

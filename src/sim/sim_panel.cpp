@@ -34,6 +34,11 @@ void SimPanel::runMessageLoop() {
   desktop_.runMessages(std::nullopt, [this] { return desktop_.isWindow(window_); });
 }
 
+void SimPanel::onWindowThread(const std::function<void()>& access) {
+  if (desktop_.onWindowThread()) return access();
+  desktop_.sendToWindowThread(window_, access);
+}
+
 void SimPanel::setTitle(std::string_view title) {
   desktop_.window(window_).title = title;
   titles_.push_back({desktop_.clock().now(), std::string(title)});

@@ -23,7 +23,9 @@ class SimPanel : public PanelWidgets {
   // Dispatches what falls due on the clock until the panel has closed.
   void runMessageLoop() override;
 
-  void onWindowThread(const std::function<void()>& access) override { access(); }
+  // From another thread the access waits for the window thread to be free,
+  // between its messages, as a message sent to the window does.
+  void onWindowThread(const std::function<void()>& access) override;
   WindowHandle window() override { return window_; }
   void setTitle(std::string_view title) override;
   bool isEnabled(Control control) override { return state(control).enabled; }

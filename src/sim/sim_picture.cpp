@@ -74,23 +74,29 @@ void SimPicture::draw(const SimPicture& source, std::int32_t x, std::int32_t y, 
   }
 }
 
-void SimPicture::bmpInto(std::int32_t width, std::int32_t height,
-                         std::vector<std::uint8_t>& bmp) const {
-  if (width == width_ && height == height_) {
+void SimPicture::bmpInto(std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height, std::vector<std::uint8_t>& bmp) const {
+  if (left == 0 && top == 0 && width == width_ && height == height_) {
+    // Storage as the desktop's captures fit it (bmp::fitStorage), but bytes
+    // that will be overwritten are not zeroed first: a capture of the same
+    // window into the same storage writes each byte once.
+    if (bmp.capacity() != bmp_.size()) bmp::fitStorage(bmp, bmp_.size());
+    bmp.resize(bmp_.size());
     // A memcpy, not an assign: under AddressSanitizer a vector's copy goes
     // through its memmove, which moves a byte at a time.
-    // Storage as the desktop's captures fit it (bmp::fitStorage).
-    bmp::fitStorage(bmp, bmp_.size());
-    bmp.resize(bmp_.size());
     if (!bmp_.empty()) std::memcpy(bmp.data(), bmp_.data(), bmp_.size());
     return;
   }
   if (!bmp::makeBlank24(bmp, width, height)) return;
   const std::size_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
-  const std::size_t rowBytes = 3 * static_cast<std::size_t>(std::min(width, width_));
-  for (std::int32_t y = 0; y < std::min(height, height_); ++y) {
-    std::memcpy(&bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * stride],
-                &bmp_[offsetOf(0, y)], rowBytes);
+  const std::int32_t from = std::max(left, 0);
+  const std::int32_t to = std::min(left + width, width_);
+  if (from >= to) return;
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(to - from);
+  for (std::int32_t y = std::max(top, 0); y < std::min(top + height, height_); ++y) {
+    const std::size_t row = static_cast<std::size_t>(height - 1 - (y - top));
+    std::memcpy(&bmp[bmp::kHeadersSize + row * stride + 3 * static_cast<std::size_t>(from - left)],
+                &bmp_[offsetOf(from, y)], rowBytes);
   }
 }
 

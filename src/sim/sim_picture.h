@@ -27,11 +27,13 @@ class SimPicture {
   void draw(const SimPicture& source, std::int32_t x, std::int32_t y, std::int32_t width,
             std::int32_t height);
 
-  // Makes `bmp` the top-left width x height of this picture as a 24-bit BMP,
-  // what lies beyond it black; empty when the size is not positive. The
-  // storage of `bmp` is reused when it is no larger than the picture needs,
-  // as a desktop's capture reuses it (bmp::fitStorage).
-  void bmpInto(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>& bmp) const;
+  // Makes `bmp` the width x height of this picture whose top-left corner is
+  // at (left, top) as a 24-bit BMP, what lies beyond the picture black; empty
+  // when the size is not positive. The storage of `bmp` is reused when it is
+  // no larger than the picture needs, as a desktop's capture reuses it
+  // (bmp::fitStorage).
+  void bmpInto(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+               std::vector<std::uint8_t>& bmp) const;
 
  private:
   bool contains(std::int32_t x, std::int32_t y) const;

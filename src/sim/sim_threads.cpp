@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <semaphore>
 
 #include "platform/fatal_error.h"
 #include "sim/sim_desktop.h"
@@ -19,6 +20,9 @@ struct SimDesktop::SimThread {
   bool waiting = false;
   bool finished = false;
   bool joined = false;
+  // Released when the turn is handed to this thread: only the thread that
+  // takes the turn is woken.
+  std::binary_semaphore turn{0};
 };
 
 SimDesktop::SimDesktop() { threads_.push_back(std::make_unique<SimThread>()); }
@@ -31,6 +35,26 @@ SimDesktop::~SimDesktop() {
 }
 
 bool SimDesktop::onWindowThread() const { return currentSimThread == 0; }
+
+void SimDesktop::sendToWindowThread(WindowHandle window, const std::function<void()>& work) {
+  if (!isWindow(window)) return;
+  // Outlives this call when the window closes first, and then runs nothing.
+  struct Sent {
+    const std::function<void()>* work;
+    bool answered = false;
+  };
+  const auto sent = std::make_shared<Sent>(&work);
+  clock_.send([this, window, sent] {
+    if (sent->work && isWindow(window)) (*sent->work)();
+    sent->answered = true;
+  });
+  const bool answered = waitUntil([&]() -> std::optional<SimTime> {
+    if (sent->answered || !isWindow(window)) return clock_.now();
+    return std::nullopt;
+  });
+  if (!answered) fatalError("a message is sent to a window thread that never takes it");
+  sent->work = nullptr;
+}
 
 bool SimDesktop::handOver(std::unique_lock<std::mutex>&, std::size_t me) {
   std::optional<std::size_t> next;
@@ -47,8 +71,17 @@ bool SimDesktop::handOver(std::unique_lock<std::mutex>&, std::size_t me) {
   if (!next) return false;
   clock_.advanceTo(nextAt);
   running_ = *next;
-  if (*next != me) turn_.notify_all();
+  if (*next != me) threads_[*next]->turn.release();
   return true;
+}
+
+void SimDesktop::awaitTurn(std::unique_lock<std::mutex>& lock, std::size_t me) {
+  while (running_ != me) {
+    SimThread& self = *threads_[me];
+    lock.unlock();
+    self.turn.acquire();
+    lock.lock();
+  }
 }
 
 bool SimDesktop::waitUntil(const WakeTime& wake) {
@@ -63,7 +96,7 @@ bool SimDesktop::waitUntil(const WakeTime& wake) {
       return false;
     }
     if (running_ == me) break;
-    turn_.wait(lock, [&] { return running_ == me; });
+    awaitTurn(lock, me);
     // Whoever gave the turn back chose this wait as the first to end; what it
     // did meanwhile may have changed when that is, so choose again.
   }
@@ -84,7 +117,7 @@ ThreadHandle SimDesktop::startThread(std::function<void()> body) {
     currentSimThread = index;
     {
       std::unique_lock turnLock(mutex_);
-      turn_.wait(turnLock, [&] { return running_ == index; });
+      awaitTurn(turnLock, index);
       threads_[index]->waiting = false;
     }
     body();
@@ -105,11 +138,17 @@ void SimDesktop::joinThread(ThreadHandle handle) {
     // The system's handle is closed by the first join.
     if (!thread->thread.joinable()) fatalError("a simulated thread is joined twice");
   }
-  const bool ended = waitUntil([&]() -> std::optional<SimTime> {
-    if (thread->finished) return clock_.now();
-    return std::nullopt;
-  });
-  if (!ended) fatalError("a simulated thread waits for one that never ends");
+  // What the thread sends meanwhile runs here, or neither would go on.
+  const bool window = onWindowThread();
+  for (;;) {
+    const bool woke = waitUntil([&]() -> std::optional<SimTime> {
+      if (thread->finished || (window && clock_.hasSent())) return clock_.now();
+      return std::nullopt;
+    });
+    if (!woke) fatalError("a simulated thread waits for one that never ends");
+    if (thread->finished) break;
+    clock_.runSent();
+  }
   thread->thread.join();
   const std::unique_lock lock(mutex_);
   thread->joined = true;

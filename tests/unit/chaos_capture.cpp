@@ -1,6 +1,7 @@
 #include "chaos_capture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "board/classify.h"
 #include "platform/bmp_layout.h"
@@ -36,14 +37,22 @@ void paint(std::vector<std::uint8_t>& bmp, std::int32_t width, std::int32_t heig
 void fillOneColour(std::vector<std::uint8_t>& bmp, std::uint32_t colour) {
   const std::int32_t width = static_cast<std::int32_t>(bmp[18] | bmp[19] << 8);
   const std::int32_t height = static_cast<std::int32_t>(bmp[22] | bmp[23] << 8);
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) paint(bmp, width, height, x, y, colour);
+  // One row painted pixel by pixel, the others copies of it.
+  for (std::int32_t x = 0; x < width; ++x) paint(bmp, width, height, x, 0, colour);
+  const std::size_t stride = bmp::stride(static_cast<std::uint64_t>(width), 24);
+  const std::uint8_t* top = &bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1) * stride];
+  for (std::int32_t y = 1; y < height; ++y) {
+    std::memcpy(&bmp[bmp::kHeadersSize + static_cast<std::size_t>(height - 1 - y) * stride], top,
+                stride);
   }
 }
 
-// The pixels of the windows over `w` and black past the screen's edge.
-void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, std::vector<std::uint8_t>& bmp) {
-  const Rect r = w.rect;
+// The pixels of the windows over `area` of `w`'s picture, and black past the
+// screen's edge.
+void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, const Rect& area,
+                std::vector<std::uint8_t>& bmp) {
+  const Rect r{w.rect.left + area.left, w.rect.top + area.top, w.rect.left + area.right,
+               w.rect.top + area.bottom};
   const std::int32_t width = r.right - r.left;
   const std::int32_t height = r.bottom - r.top;
   const Size screen = desktop.screenSize();
@@ -69,7 +78,7 @@ void showCovers(SimDesktop& desktop, const SimDesktop::Window& w, std::vector<st
 
 }  // namespace
 
-void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window,
+void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window, const Rect& area,
                           std::vector<std::uint8_t>& bmp) const {
   if (bmp.empty()) return;
   switch (fault_) {
@@ -87,7 +96,7 @@ void CaptureFaults::apply(SimDesktop& desktop, WindowHandle window,
   }
   if (!showsCovers_ || window == 0 || !desktop.isWindow(window)) return;
   const SimDesktop::Window& w = desktop.window(window);
-  if (!w.minimized) showCovers(desktop, w, bmp);
+  if (!w.minimized) showCovers(desktop, w, area, bmp);
 }
 
 CellSet hiddenCells(SimDesktop& desktop, WindowHandle game) {

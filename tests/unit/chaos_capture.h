@@ -23,8 +23,9 @@ class CaptureFaults {
   // composed desktop.
   void setShowsCovers(bool shows) { showsCovers_ = shows; }
 
-  // Changes the capture of `window` as the faults say.
-  void apply(SimDesktop& desktop, WindowHandle window, std::vector<std::uint8_t>& bmp) const;
+  // Changes the capture of `area` of `window`'s picture as the faults say.
+  void apply(SimDesktop& desktop, WindowHandle window, const Rect& area,
+             std::vector<std::uint8_t>& bmp) const;
 
  private:
   CaptureFault fault_ = CaptureFault::none;

@@ -80,11 +80,12 @@ void World::begin() {
   // Captures take time, as on a real desktop, so that the probing threads
   // take turns.
   desktop.setCaptureTime(20);
-  desktop.setCaptureHook([this](WindowHandle window, std::vector<std::uint8_t>& bmp) {
-    captures_.apply(rig_.desktop, window, bmp);
-    checker_.captureTaken(window, rig_.desktop.onWindowThread(),
-                          captures_.fault() != CaptureFault::none);
-  });
+  desktop.setCaptureHook(
+      [this](WindowHandle window, const Rect& area, std::vector<std::uint8_t>& bmp) {
+        captures_.apply(rig_.desktop, window, area, bmp);
+        checker_.captureTaken(window, rig_.desktop.onWindowThread(),
+                              captures_.fault() != CaptureFault::none);
+      });
   // The game is a process of its own: a picture of it shows every press it
   // was given, even one the window's thread had no time to hand it.
   desktop.whileCapturing([this](WindowHandle window) {
