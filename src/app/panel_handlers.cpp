@@ -112,6 +112,9 @@ void PanelHandlers::onClickTick() {
   const std::optional<Rect> rect = desktop_.windowRect(state_.gameWindow);
   if (!rect) return endClicking(texts::kTitleNoGameWindow);
   state_.gameWindowRect.store(*rect);
+  // A ready or reshuffle press of the supervisor's since the last tick dealt
+  // a board this one has not read.
+  notePressesTaken(state_.board, selection_, state_.mouseTurn.pressesTaken());
   lookForTheUsersPress();
   // The second click of a pair goes out as the tick before left it, unread.
   std::optional<UnseenCells> reading;

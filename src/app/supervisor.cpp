@@ -171,6 +171,10 @@ Supervisor::RoundEnd Supervisor::roundSequence() {
     pauses_.recheck(PauseSource::reshuffle, [this] {
       return panel_.timerPeriod(PanelTimer::click) == 0 ? GameReach::onGame : reshuffleReach();
     });
+    // A ready press skipped just before the round showed: its warning holds
+    // while its cause does.
+    pauses_.recheck(PauseSource::readyPress,
+                    [this] { return readyPressReach(desktop_, state_.gameWindow.load()); });
     if (reshuffleDue && reshuffleReach() == GameReach::onGame) {
       reshuffleDue = !reshuffle();
       if (closing_) return RoundEnd::supervisorEnds;

@@ -58,7 +58,7 @@ class Board {
   bool hasTile() const;
   void setType(std::int32_t index, TileType type);
   void setType(CellPos pos, TileType type) { setType(linearIndex(pos), type); }
-  // Every cell of one type: 0 empties the board.
+  // Every cell empty (0), or not seen (kNotSeen).
   void setEveryType(TileType type);
   // Marks a cell empty; its fingerprint stays until the next classification.
   void clear(CellPos pos) { setType(pos, 0); }

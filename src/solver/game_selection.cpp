@@ -14,7 +14,6 @@ void GameSelection::apply(Event event) {
   // Only a pair half clicked, or clicked since, is remembered.
   if (state_ == State::nothing || state_ == State::unknown) {
     pair_.reset();
-    pressesTakenAtFirst_ = 0;
     turns_ = 0;
   }
 }
@@ -22,8 +21,15 @@ void GameSelection::apply(Event event) {
 void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken) {
   apply(Event::firstClickMade);
   pair_ = pair;
-  pressesTakenAtFirst_ = pressesTaken;
+  pressesKnown_ = pressesTaken;
   turns_ = 0;
+}
+
+bool GameSelection::pressesTaken(std::uint32_t count) {
+  if (count == pressesKnown_) return false;
+  apply(Event::ownPressWentIn);
+  pressesKnown_ = count;
+  return true;
 }
 
 void GameSelection::secondClickSkipped(Event why) { apply(why); }
@@ -70,11 +76,11 @@ void GameSelection::hotkeyReadBoard(const Board& board, bool sameWindow) {
 }
 
 GameSelection GameSelection::in(State state, std::optional<ClickedPair> pair,
-                                std::uint32_t pressesTakenAtFirst) {
+                                std::uint32_t pressesKnown) {
   GameSelection selection;
   selection.state_ = state;
   selection.pair_ = pair;
-  selection.pressesTakenAtFirst_ = pressesTakenAtFirst;
+  selection.pressesKnown_ = pressesKnown;
   return selection;
 }
 

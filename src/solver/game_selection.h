@@ -57,7 +57,11 @@ class GameSelection {
     secondClickUserMouse,
     secondClickOwnPress,
     pairFinished,
-    // A press of the program's own went in since the first click.
+    // A press of the program's own (the ready button, the reshuffle point)
+    // went in since the selection last knew MouseTurn's count. It selects no
+    // tile, but it deals the game a board the tool has not read: the board
+    // is forgotten, and a pair half clicked or clicked in doubt tells
+    // nothing any more.
     ownPressWentIn,
     // A reading of the board showed both tiles of the pair clicked since
     // gone. A cell that the reading did not see is not gone, and holds
@@ -131,6 +135,9 @@ class GameSelection {
 
       {State::nothing,            Event::userMouseSeen,        State::unknown},
       {State::unknownPairClicked, Event::userMouseSeen,        State::unknown},
+
+      {State::firstInDoubt,       Event::ownPressWentIn,       State::unknown},
+      {State::unknownPairClicked, Event::ownPressWentIn,       State::unknown},
   };
   // clang-format on
 
@@ -140,9 +147,10 @@ class GameSelection {
   State state() const { return state_; }
   // The pair half clicked, or clicked since the selection became unknown.
   std::optional<ClickedPair> pair() const { return pair_; }
-  // While a pair is remembered: MouseTurn's count of presses when its first
-  // click went out.
-  std::uint32_t pressesTakenAtFirst() const { return pressesTakenAtFirst_; }
+  // MouseTurn's count of presses as the selection last knew it: when the
+  // first click of the pair remembered went out, or when a tick last looked.
+  // A click that finds another count follows a press of the program's own.
+  std::uint32_t pressesKnown() const { return pressesKnown_; }
 
   // What the click ticks ask.
   // The second click of a pair is due: nothing else is clicked before it.
@@ -161,7 +169,10 @@ class GameSelection {
   void firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken);
   void secondClickSkipped(Event why);
   void pairFinished() { apply(Event::pairFinished); }
-  void ownPressWentIn() { apply(Event::ownPressWentIn); }
+  // MouseTurn's count of presses as a click tick or a click finds it: true
+  // when it moved since the selection last knew it, for a press of the
+  // program's own went in meanwhile.
+  bool pressesTaken(std::uint32_t count);
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
   // F4's reading, as the board holds it now, and whether it is of the game
@@ -171,7 +182,7 @@ class GameSelection {
 
   // A selection in a given state, for tests and benchmarks.
   static GameSelection in(State state, std::optional<ClickedPair> pair = {},
-                          std::uint32_t pressesTakenAtFirst = 0);
+                          std::uint32_t pressesKnown = 0);
 
   friend bool operator==(const GameSelection&, const GameSelection&) = default;
 
@@ -189,7 +200,7 @@ class GameSelection {
   std::optional<ClickedPair> pair_;
   // How often readShowsPairStill named the pair the other way round.
   std::int32_t turns_ = 0;
-  std::uint32_t pressesTakenAtFirst_ = 0;
+  std::uint32_t pressesKnown_ = 0;
 };
 
 }  // namespace pairlink

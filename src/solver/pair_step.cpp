@@ -68,9 +68,9 @@ GameSelection::Event whySecondSkipped(const ClickTry& second) {
 PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection& selection) {
   const ClickedPair pair = *selection.pair();
   const Point point = clickPointOf(target.gameWindowRect.load(), pair.second);
-  const ClickTry second = clickIfItMay(target, point, {point}, selection.pressesTakenAtFirst());
+  const ClickTry second = clickIfItMay(target, point, {point}, selection.pressesKnown());
   if (second.result == ClickTry::Result::pressWentIn) {
-    selection.ownPressWentIn();
+    notePressesTaken(board, selection, second.pressesTaken);
     return PairStepResult::of(PairStepOutcome::selectionLost);
   }
   if (second.result != ClickTry::Result::made) {
@@ -90,8 +90,13 @@ PairStepResult clickPair(Board& board, const ClickTarget& target, GameSelection&
                          const ClickedPair& pair) {
   const Rect rect = target.gameWindowRect.load();
   const Point firstPoint = clickPointOf(rect, pair.first);
-  const ClickTry first =
-      clickIfItMay(target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)});
+  // A press of ours since the board was known may have dealt it anew.
+  const ClickTry first = clickIfItMay(
+      target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)}, selection.pressesKnown());
+  if (first.result == ClickTry::Result::pressWentIn) {
+    notePressesTaken(board, selection, first.pressesTaken);
+    return PairStepResult::of(PairStepOutcome::selectionLost);
+  }
   if (first.result != ClickTry::Result::made) return skipped(first);
   selection.firstClickMade(pair, first.pressesTaken);
   if (selection.firstClickInDoubt())
@@ -114,6 +119,10 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
 }
 
 }  // namespace
+
+void notePressesTaken(Board& board, GameSelection& selection, std::uint32_t pressesTaken) {
+  if (selection.pressesTaken(pressesTaken)) board.setEveryType(kNotSeen);
+}
 
 // The centre of a tile in the game window, offset from its outer corner. The
 // row pitch of the click points is 34 pixels, one less than the capture grid's.

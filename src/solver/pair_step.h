@@ -27,8 +27,9 @@ enum class PairStepOutcome {
   clickSkipped,
   // Another press of the program's own holds the mouse: no click was tried.
   mouseTurnTaken,
-  // The second click of a begun pair is not made: the game's selection may
-  // have changed since its first. No click was tried.
+  // A press of ours went in since the board was last known (for a second
+  // click: since the first), so the game may have dealt anew or changed its
+  // selection. No click was made; the next tick reads the board first.
   selectionLost,
 };
 
@@ -78,6 +79,12 @@ struct ClickTarget {
 PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& target,
                         GameSelection& selection, std::atomic<std::int32_t>& stallCount,
                         GameReach whyNotSeen = GameReach::covered);
+
+// Before a click tick reads the board: when MouseTurn's count of presses
+// moved since `selection` last knew it, a ready or reshuffle press of the
+// program's own went in, and every cell of the board is forgotten until a
+// reading sees it again.
+void notePressesTaken(Board& board, GameSelection& selection, std::uint32_t pressesTaken);
 
 // The screen point where a cell's tile is clicked, from the game window's
 // outer rectangle.

@@ -14,6 +14,11 @@ constexpr POINT kReshuffleClientPoint{652, 199};
 
 class Supervisor : public Scenario {};
 
+// The board read afresh after the reshuffle may be cleared within the 5 s the
+// supervisor waits after its click: the end of the round is told after that
+// wait and the F4 that ends it.
+constexpr int kRoundEndToldWithinMs = 5000 + 5000;
+
 // Whether `wanted` appear in `seen` in this order, others between them.
 bool inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
   std::size_t next = 0;
@@ -37,7 +42,7 @@ TEST_F(Supervisor, PressesReadyPlaysReshufflesAStallFinishesAndStopEndsIt) {
   EXPECT_TRUE(waitUntil([&] { return panel->text(Control::autoRunButton) == kAutoRunStop; }, 3000));
   ASSERT_TRUE(
       sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
-  ASSERT_TRUE(waitForTitle(kNoRound, 5000))
+  ASSERT_TRUE(waitForTitle(kNoRound, kRoundEndToldWithinMs))
       << "title '" << panel->title() << "' status '" << panel->statusText(1) << "'";
 
   const Play play = playSince(mark);
@@ -85,7 +90,7 @@ TEST_F(Supervisor, WithF4HeldByAnotherProcessItPlaysTheRoundUnattended) {
   panel->click(Control::autoRunButton);
   ASSERT_TRUE(
       sim->log().waitFor([](const std::string& l) { return l == "screen over"; }, mark, 40000));
-  ASSERT_TRUE(waitForTitle(kNoRound, 5000))
+  ASSERT_TRUE(waitForTitle(kNoRound, kRoundEndToldWithinMs))
       << "title '" << panel->title() << "' status '" << panel->statusText(1) << "'";
 
   const Play play = playSince(mark);

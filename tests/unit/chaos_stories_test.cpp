@@ -196,5 +196,36 @@ TEST(ChaosStory, AnF4BetweenRoundsIsNotUndoneByPicturesOfOneColour) {
   EXPECT_TRUE(broken.empty()) << broken;
 }
 
+TEST(ChaosStory, ANewRoundIsReadAfreshWhereTheLastOneWasNotSeen) {
+  // Seed 33: a window hides part of the board until the round is over and
+  // the next one shown; the cells it hid were then read from the new board
+  // into what the tool knew of the old one, and a pair of two kinds pressed.
+  const Story story{{33u, Mode::unattended, 150, 100, true, simMs(306830)},
+                    {
+                        {FaultKind::minimizeGame,
+                         simMs(141802),
+                         simMs(2919),
+                         {2793897455u, 2618194353u, 282421521u}},
+                        {FaultKind::tickStopWhenCleared,
+                         simMs(226715),
+                         simMs(25032),
+                         {1649743564u, 1273642500u, 3729693004u}},
+                        {FaultKind::minimizeGame,
+                         simMs(259352),
+                         simMs(1114),
+                         {3271371668u, 3243794586u, 2105896105u}},
+                        {FaultKind::coverGame,
+                         simMs(264254),
+                         simMs(4331),
+                         {1992059998u, 3901042877u, 3172261717u}},
+                        {FaultKind::coverGame,
+                         simMs(298598),
+                         simMs(5950),
+                         {4007019116u, 1973486300u, 3851341092u}},
+                    }};
+  const std::string broken = brokenRule(story);
+  EXPECT_TRUE(broken.empty()) << broken;
+}
+
 }  // namespace
 }  // namespace pairlink::chaos

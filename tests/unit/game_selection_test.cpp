@@ -66,6 +66,12 @@ TEST(GameSelection, MovesAsItsTableSays) {
       {State::unknownPairClicked, Event::userMouseSeen, State::unknown},
       {State::firstOfPairToCheck, Event::userMouseSeen, State::firstOfPairToCheck},
       {State::unknown, Event::userMouseSeen, State::unknown},
+      // A ready or reshuffle press of the program's own selects nothing, but
+      // undoes what a reading in doubt would show.
+      {State::nothing, Event::ownPressWentIn, State::nothing},
+      {State::firstInDoubt, Event::ownPressWentIn, State::unknown},
+      {State::unknownPairClicked, Event::ownPressWentIn, State::unknown},
+      {State::unknown, Event::ownPressWentIn, State::unknown},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -96,11 +102,12 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
       {"a reading after a first click unsure, its tile gone with a selected one",
        GameSelection::in(State::firstInDoubt, kPair, kPresses),
-       [](GameSelection& s) { s.boardRead(boardFromPicture("..A")); }, GameSelection{}},
+       [](GameSelection& s) { s.boardRead(boardFromPicture("..A")); },
+       GameSelection::in(State::nothing, {}, kPresses)},
       {"a reading after a first click unsure, its second tile gone",
        GameSelection::in(State::firstInDoubt, kPair, kPresses),
        [](GameSelection& s) { s.boardRead(boardFromPicture("A")); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::unknown, {}, kPresses)},
       {"a reading after a first click unsure that did not see its tile",
        GameSelection::in(State::firstInDoubt, kPair, kPresses),
        [](GameSelection& s) { s.boardRead(boardFromPicture("?.A")); },
@@ -109,12 +116,24 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
        [](GameSelection& s) { s.secondClickSkipped(Event::secondClickHidden); },
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses)},
       {"the pair finished", GameSelection::in(State::firstOfPair, kPair, kPresses),
-       [](GameSelection& s) { s.pairFinished(); }, GameSelection{}},
+       [](GameSelection& s) { s.pairFinished(); }, GameSelection::in(State::nothing, {}, kPresses)},
       {"the pair finished later", GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.pairFinished(); },
        GameSelection::in(State::unknownPairClicked, kPair, kPresses)},
       {"a press of ours in the gap", GameSelection::in(State::firstOfPair, kPair, kPresses),
-       [](GameSelection& s) { s.ownPressWentIn(); }, GameSelection::in(State::unknown)},
+       [](GameSelection& s) { s.pressesTaken(kPresses + 1); },
+       GameSelection::in(State::unknown, {}, kPresses + 1)},
+      // A ready or reshuffle press between pairs selects nothing.
+      {"a press of ours between pairs", GameSelection::in(State::nothing, {}, kPresses),
+       [](GameSelection& s) { s.pressesTaken(kPresses + 1); },
+       GameSelection::in(State::nothing, {}, kPresses + 1)},
+      {"a press of ours after a first click in doubt",
+       GameSelection::in(State::firstInDoubt, kPair, kPresses),
+       [](GameSelection& s) { s.pressesTaken(kPresses + 1); },
+       GameSelection::in(State::unknown, {}, kPresses + 1)},
+      {"no press of ours since", GameSelection::in(State::firstOfPair, kPair, kPresses),
+       [](GameSelection& s) { s.pressesTaken(kPresses); },
+       GameSelection::in(State::firstOfPair, kPair, kPresses)},
       // F4 does nothing in the game: its first tile is still selected.
       {"F4 with the pair half clicked, both tiles there",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
@@ -123,15 +142,15 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
       {"F4 with the pair half clicked, its first tile gone",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("..A"), true); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::unknown, {}, kPresses)},
       {"F4 with the pair half clicked, its tiles of two kinds now",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.B"), true); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::unknown, {}, kPresses)},
       {"F4 with the pair half clicked, of a new game window",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A.A"), false); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::unknown, {}, kPresses)},
       // One that did not see the pair tells nothing of it.
       {"F4 with the pair half clicked, its second tile not seen",
        GameSelection::in(State::firstOfPairToCheck, kPair, kPresses),
@@ -144,11 +163,12 @@ TEST(GameSelection, RemembersAPairOnlyWhileItIsHalfClickedOrAwaitsItsCheck) {
       // F4's reading after a pair clicked unsure is a reading like a tick's.
       {"F4 with the pair clicked unsure gone",
        GameSelection::in(State::unknownPairClicked, kPair, kPresses),
-       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture(""), true); }, GameSelection{}},
+       [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture(""), true); },
+       GameSelection::in(State::nothing, {}, kPresses)},
       {"F4 with the pair clicked unsure half gone",
        GameSelection::in(State::unknownPairClicked, kPair, kPresses),
        [](GameSelection& s) { s.hotkeyReadBoard(boardFromPicture("A"), true); },
-       GameSelection::in(State::unknown)},
+       GameSelection::in(State::unknown, {}, kPresses)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +205,7 @@ TEST(GameSelection, AReadingEndsTheDoubtOnlyWhenItShowsBothTilesOfThePairGone) {
     still.boardRead(boardFromPicture("A.A..\nB..B"));
     EXPECT_EQ(still.state(), State::firstOfPairToCheck);
     EXPECT_EQ(still.pair(), turned);
-    EXPECT_EQ(still.pressesTakenAtFirst(), kPresses);
+    EXPECT_EQ(still.pressesKnown(), kPresses);
     still.pairFinished();
   }
   still.boardRead(boardFromPicture("A.A..\nB..B"));

@@ -508,14 +508,19 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
     tick.desktop.whileNextSleep([&] { c.betweenClicks(tick); });
     EXPECT_EQ(tick.run(board), c.result);
     EXPECT_EQ(tick.desktop.events(), firstOfPairClicks(first, second));
-    EXPECT_EQ(board.type({1, 1}), 'A');
-    EXPECT_EQ(board.type({3, 1}), 'A');
+    EXPECT_EQ(tick.selection.state(), GameSelection::State::unknown);
 
-    EXPECT_EQ(tick.selection, GameSelection::in(GameSelection::State::unknown));
-
-    // Once the mouse is free the pair step clicks a pair's first tile alone,
-    // whose click a reading must show before the second goes.
+    // The next tick finds the press gone in, and forgets the board: the
+    // press may have dealt a new one.
     tick.ownPress.reset();
+    notePressesTaken(board, tick.selection, tick.mouseTurn.pressesTaken());
+    EXPECT_FALSE(board.isSeen({1, 1}) || board.isSeen({3, 1}) || board.isSeen({1, 2}));
+    EXPECT_EQ(tick.selection,
+              GameSelection::in(GameSelection::State::unknown, {}, tick.mouseTurn.pressesTaken()));
+
+    // Once a reading has shown the board, the pair step clicks a pair's
+    // first tile alone, whose click a reading must show before the second.
+    board = boardFromPicture("A.A\nB..B");
     tick.desktop.clearEvents();
     Events firstAlone = pairClicks(tick.desktop.clock().now(), first, second);
     firstAlone.resize(3);

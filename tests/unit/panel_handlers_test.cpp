@@ -324,7 +324,7 @@ TEST(ClickTick, SaysWhyClicksWaitAndClearsThatWhateverEndsClicking) {
   }
 }
 
-TEST(ClickTick, ATickThatWaitsForAPressOfTheProgramsOwnLeavesTheWarningsAsTheyAre) {
+TEST(ClickTick, ATickAfterAPressOfTheProgramsOwnReadsTheBoardAfreshAndClicksOnlyOnceItEnds) {
   PanelRig rig;
   constexpr Rect kGame = PanelRig::kGameRect;
   rig.showBoard("AA");
@@ -335,16 +335,18 @@ TEST(ClickTick, ATickThatWaitsForAPressOfTheProgramsOwnLeavesTheWarningsAsTheyAr
   rig.runFor(simMs(1500));
   ASSERT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
 
-  // The tick at 2 s finds the mouse taken by a press of the program's own: it
-  // tries no click and says nothing.
-  rig.desktop.closeWindow(chat);
+  // The tick at 2 s finds a press of the program's own under way, which may
+  // deal a new board: it forgets the board and reads what shows of it (the
+  // cover's cell not), and tries no click while the press holds the mouse.
   {
     const MouseTurn::Hold press = rig.state.mouseTurn.take();
     rig.runFor(simMs(1000));
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
     EXPECT_EQ(rig.desktop.events(), f4(0));
+    EXPECT_FALSE(rig.state.board.isSeen({1, 1}));
   }
 
+  rig.desktop.closeWindow(chat);
   rig.runFor(simMs(1000));
   EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
   EXPECT_EQ(rig.desktop.events(), concat({f4(0), pair(simMs(3000), kGame, {1, 1}, {2, 1})}));

@@ -1037,6 +1037,29 @@ TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
   }
 }
 
+// A ready press left out while the user holds the mouse, on a pass that then
+// finds the round (the user started it): once the user lets go, the warning
+// goes, although the round goes on.
+TEST(Supervisor, AReadyClickWarningEndsWithItsCauseDuringTheRound) {
+  SupervisorRig rig;
+  rig.startGame();
+  rig.showRound("AA..\nB..B");
+  testing::paintPatch(rig.picture(), readyPatch1);
+  testing::paintPatch(rig.picture(), readyPatch2);
+  rig.desktop.holdMouseButton(kMouseLeftDown, true);
+  rig.clickAutoRun();
+  rig.runUntil(simMs(300));
+  ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
+
+  rig.desktop.holdMouseButton(kMouseLeftDown, false);
+  rig.runUntil(simMs(600));
+  EXPECT_EQ(rig.widgets.statusText(), texts::kStatusContact);
+  EXPECT_EQ(rig.panel.text(Control::autoRunButton), texts::kAutoRunStop);
+  rig.clickAutoRun();
+  rig.showNoRound();
+  rig.runUntil(simMs(5000));
+}
+
 TEST(Supervisor, WithF4TakenByAnotherProgramItPressesReadyAndPlaysTheRound) {
   SupervisorRig rig;
   rig.takeF4Elsewhere();

@@ -491,8 +491,9 @@ class TurnTakingDesktop : public RealThreadsDesktop {
 
 // The click timer's ticks on the window's thread: each a pair step on a board
 // of one pair, which is dealt again once two steps have found it cleared, as a
-// reading of the board after a reshuffle would. The cleared board's steps
-// signal stalls, as they do in play.
+// reading of the board after a reshuffle would, and once a press of the
+// program's own made the tick forget it. The cleared board's steps signal
+// stalls, as they do in play.
 struct ClickTicks {
   ClickTicks(TurnTakingDesktop& desktop, AppState& state, ControlPanel& panel)
       : desktop(desktop), state(state), panel(panel) {
@@ -502,6 +503,8 @@ struct ClickTicks {
 
   void tick() {
     onClickTicks = true;
+    notePressesTaken(board, selection, state.mouseTurn.pressesTaken());
+    if (board.hasCellNotSeen()) board = dealt();
     // The board is the game's here: a reading shows it as it stands.
     if (selection.boardInDoubt()) selection.boardRead(board);
     const PairStepResult step =
