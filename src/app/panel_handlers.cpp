@@ -114,7 +114,7 @@ void PanelHandlers::onClickTick() {
   state_.gameWindowRect.store(*rect);
   // A ready or reshuffle press of the supervisor's since the last tick dealt
   // a board this one has not read.
-  notePressesTaken(state_.board, selection_, state_.mouseTurn.pressesTaken());
+  notePressesMade(state_.board, selection_, state_.mouseTurn.pressesMade());
   lookForTheUsersPress();
   // The second click of a pair goes out as the tick before left it, unread.
   std::optional<UnseenCells> reading;

@@ -234,6 +234,7 @@ bool Supervisor::reshuffle() {
     const MouseTurn::Hold turn = state_.mouseTurn.take();
     reach = reshuffleReach();
     if (reach == GameReach::onGame) {
+      state_.mouseTurn.pressMade();
       const WindowHandle game = state_.gameWindow;
       moveCursorToClientPoint(desktop_, game, kReshufflePoint.x, kReshufflePoint.y);
       mouseButtonAction(desktop_, 1, 1);

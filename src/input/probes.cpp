@@ -123,6 +123,7 @@ void pressIfShown(Desktop& desktop, WindowHandle window, MouseTurn& mouseTurn, R
   const MouseTurn::Hold turn = mouseTurn.take();
   press.skippedFor = clientClickReach(desktop, window, kReadyButton);
   if (press.skippedFor != GameReach::onGame) return;
+  mouseTurn.pressMade();
   moveCursorToClientPoint(desktop, window, kReadyButton.x, kReadyButton.y);
   mouseButtonAction(desktop, 1, 1);
   press.pressed = true;

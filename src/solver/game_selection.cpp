@@ -18,14 +18,14 @@ void GameSelection::apply(Event event) {
   }
 }
 
-void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken) {
+void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t pressesMade) {
   apply(Event::firstClickMade);
   pair_ = pair;
-  pressesKnown_ = pressesTaken;
+  pressesKnown_ = pressesMade;
   turns_ = 0;
 }
 
-bool GameSelection::pressesTaken(std::uint32_t count) {
+bool GameSelection::pressesMade(std::uint32_t count) {
   if (count == pressesKnown_) return false;
   apply(Event::ownPressWentIn);
   pressesKnown_ = count;

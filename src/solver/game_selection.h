@@ -166,13 +166,13 @@ class GameSelection {
   bool firstClickInDoubt() const { return state_ == State::firstInDoubt; }
 
   // What the click ticks and F4 tell it.
-  void firstClickMade(const ClickedPair& pair, std::uint32_t pressesTaken);
+  void firstClickMade(const ClickedPair& pair, std::uint32_t pressesMade);
   void secondClickSkipped(Event why);
   void pairFinished() { apply(Event::pairFinished); }
   // MouseTurn's count of presses as a click tick or a click finds it: true
   // when it moved since the selection last knew it, for a press of the
   // program's own went in meanwhile.
-  bool pressesTaken(std::uint32_t count);
+  bool pressesMade(std::uint32_t count);
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
   // F4's reading, as the board holds it now, and whether it is of the game

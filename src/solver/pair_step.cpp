@@ -24,7 +24,7 @@ struct ClickTry {
   Result result = Result::made;
   GameReach reach = GameReach::onGame;
   // MouseTurn's count of presses taken before this one had the mouse.
-  std::uint32_t pressesTaken = 0;
+  std::uint32_t pressesMade = 0;
 };
 
 // Clicks at `point` when a click at every point of `mustReach` may go out now
@@ -36,14 +36,14 @@ ClickTry clickIfItMay(const ClickTarget& target, Point point,
                       std::optional<std::uint32_t> pressesBefore = std::nullopt) {
   const MouseTurn::Hold turn = target.mouseTurn.tryTake();
   if (!turn) return {ClickTry::Result::turnTaken};
-  const std::uint32_t pressesTaken = turn.pressesTaken();
-  if (pressesBefore && pressesTaken != *pressesBefore) {
-    return {ClickTry::Result::pressWentIn, GameReach::onGame, pressesTaken};
+  const std::uint32_t pressesMade = turn.pressesMade();
+  if (pressesBefore && pressesMade != *pressesBefore) {
+    return {ClickTry::Result::pressWentIn, GameReach::onGame, pressesMade};
   }
   const GameReach reach = clickReach(target.desktop, target.gameWindow, mustReach);
-  if (reach != GameReach::onGame) return {ClickTry::Result::notReached, reach, pressesTaken};
+  if (reach != GameReach::onGame) return {ClickTry::Result::notReached, reach, pressesMade};
   clickAtPoint(target.desktop, point.x, point.y);
-  return {ClickTry::Result::made, reach, pressesTaken};
+  return {ClickTry::Result::made, reach, pressesMade};
 }
 
 PairStepResult skipped(const ClickTry& click) {
@@ -70,7 +70,7 @@ PairStepResult finishPair(Board& board, const ClickTarget& target, GameSelection
   const Point point = clickPointOf(target.gameWindowRect.load(), pair.second);
   const ClickTry second = clickIfItMay(target, point, {point}, selection.pressesKnown());
   if (second.result == ClickTry::Result::pressWentIn) {
-    notePressesTaken(board, selection, second.pressesTaken);
+    notePressesMade(board, selection, second.pressesMade);
     return PairStepResult::of(PairStepOutcome::selectionLost);
   }
   if (second.result != ClickTry::Result::made) {
@@ -94,11 +94,11 @@ PairStepResult clickPair(Board& board, const ClickTarget& target, GameSelection&
   const ClickTry first = clickIfItMay(
       target, firstPoint, {firstPoint, clickPointOf(rect, pair.second)}, selection.pressesKnown());
   if (first.result == ClickTry::Result::pressWentIn) {
-    notePressesTaken(board, selection, first.pressesTaken);
+    notePressesMade(board, selection, first.pressesMade);
     return PairStepResult::of(PairStepOutcome::selectionLost);
   }
   if (first.result != ClickTry::Result::made) return skipped(first);
-  selection.firstClickMade(pair, first.pressesTaken);
+  selection.firstClickMade(pair, first.pressesMade);
   if (selection.firstClickInDoubt())
     return {PairStepOutcome::firstClicked, GameReach::onGame, pair};
   sleepMs(target.desktop, kClickGapMs);
@@ -120,8 +120,8 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
 
 }  // namespace
 
-void notePressesTaken(Board& board, GameSelection& selection, std::uint32_t pressesTaken) {
-  if (selection.pressesTaken(pressesTaken)) board.setEveryType(kNotSeen);
+void notePressesMade(Board& board, GameSelection& selection, std::uint32_t pressesMade) {
+  if (selection.pressesMade(pressesMade)) board.setEveryType(kNotSeen);
 }
 
 // The centre of a tile in the game window, offset from its outer corner. The

@@ -84,7 +84,7 @@ PairStepResult pairStep(Board& board, PairStepPanel& panel, const ClickTarget& t
 // moved since `selection` last knew it, a ready or reshuffle press of the
 // program's own went in, and every cell of the board is forgotten until a
 // reading sees it again.
-void notePressesTaken(Board& board, GameSelection& selection, std::uint32_t pressesTaken);
+void notePressesMade(Board& board, GameSelection& selection, std::uint32_t pressesMade);
 
 // The screen point where a cell's tile is clicked, from the game window's
 // outer rectangle.

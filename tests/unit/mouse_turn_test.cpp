@@ -88,15 +88,16 @@ TEST(MouseTurn, TakeWaitsForTheLivingHoldAndHoldsTheMouseUntilItsOwnHoldEnds) {
   EXPECT_TRUE(turn.tryTake());
 }
 
-// A hold counts every press of ours that had the mouse before it, read once it
-// is had, and no press can begin while it lasts.
+// A hold counts every press of ours made before it, read once it is had, and
+// no press can begin while it lasts.
 TEST(MouseTurn, AHoldCountsThePressesThatHadTheMouseBeforeIt) {
   MouseTurn turn;
   std::atomic<bool> pressHeld{false};
   std::atomic<bool> letGo{false};
   std::thread press([&] {
     const MouseTurn::Hold hold = turn.take();
-    EXPECT_EQ(hold.pressesTaken(), 1u);
+    EXPECT_EQ(hold.pressesMade(), 0u);
+    turn.pressMade();
     pressHeld = true;
     while (!letGo) std::this_thread::yield();
   });
@@ -107,19 +108,23 @@ TEST(MouseTurn, AHoldCountsThePressesThatHadTheMouseBeforeIt) {
 
   std::optional<MouseTurn::Hold> click;
   while (!click || !*click) click.emplace(turn.tryTake());
-  EXPECT_EQ(click->pressesTaken(), 1u);
+  EXPECT_EQ(click->pressesMade(), 1u);
   std::atomic<bool> secondHad{false};
   std::thread second([&] {
     const MouseTurn::Hold hold = turn.take();
-    EXPECT_EQ(hold.pressesTaken(), 2u);
+    EXPECT_EQ(hold.pressesMade(), 1u);
+    turn.pressMade();
     secondHad = true;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(secondHad);
-  EXPECT_EQ(turn.pressesTaken(), 1u);
+  EXPECT_EQ(turn.pressesMade(), 1u);
   click.reset();
   second.join();
-  EXPECT_EQ(turn.pressesTaken(), 2u);
+  EXPECT_EQ(turn.pressesMade(), 2u);
+  // A press left out is none.
+  { const MouseTurn::Hold leftOut = turn.take(); }
+  EXPECT_EQ(turn.pressesMade(), 2u);
 }
 
 }  // namespace

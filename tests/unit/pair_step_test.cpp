@@ -495,10 +495,16 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
   };
   const Case cases[] = {
       {"a press of the program's own comes and goes",
-       [](Tick& t) { const MouseTurn::Hold press = t.mouseTurn.take(); },
+       [](Tick& t) {
+         const MouseTurn::Hold press = t.mouseTurn.take();
+         t.mouseTurn.pressMade();
+       },
        PairStepResult::of(PairStepOutcome::selectionLost)},
       {"a press of the program's own still holds the mouse",
-       [](Tick& t) { t.ownPress.emplace(t.mouseTurn.take()); },
+       [](Tick& t) {
+         t.ownPress.emplace(t.mouseTurn.take());
+         t.mouseTurn.pressMade();
+       },
        PairStepResult::of(PairStepOutcome::mouseTurnTaken)},
   };
   for (const Case& c : cases) {
@@ -513,10 +519,10 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
     // The next tick finds the press gone in, and forgets the board: the
     // press may have dealt a new one.
     tick.ownPress.reset();
-    notePressesTaken(board, tick.selection, tick.mouseTurn.pressesTaken());
+    notePressesMade(board, tick.selection, tick.mouseTurn.pressesMade());
     EXPECT_FALSE(board.isSeen({1, 1}) || board.isSeen({3, 1}) || board.isSeen({1, 2}));
     EXPECT_EQ(tick.selection,
-              GameSelection::in(GameSelection::State::unknown, {}, tick.mouseTurn.pressesTaken()));
+              GameSelection::in(GameSelection::State::unknown, {}, tick.mouseTurn.pressesMade()));
 
     // Once a reading has shown the board, the pair step clicks a pair's
     // first tile alone, whose click a reading must show before the second.
@@ -529,7 +535,7 @@ TEST(PairStep, AfterAPressOfTheProgramsOwnInTheGapTheSelectionIsUnknown) {
     EXPECT_EQ(tick.desktop.events(), firstAlone);
     EXPECT_EQ(tick.selection,
               GameSelection::in(GameSelection::State::firstInDoubt, ClickedPair{{1, 1}, {3, 1}},
-                                tick.mouseTurn.pressesTaken()));
+                                tick.mouseTurn.pressesMade()));
   }
 }
 

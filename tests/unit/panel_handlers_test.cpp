@@ -340,6 +340,7 @@ TEST(ClickTick, ATickAfterAPressOfTheProgramsOwnReadsTheBoardAfreshAndClicksOnly
   // cover's cell not), and tries no click while the press holds the mouse.
   {
     const MouseTurn::Hold press = rig.state.mouseTurn.take();
+    rig.state.mouseTurn.pressMade();
     rig.runFor(simMs(1000));
     EXPECT_EQ(rig.widgets.statusText(), texts::kStatusGameCovered);
     EXPECT_EQ(rig.desktop.events(), f4(0));

@@ -34,7 +34,10 @@ bool saysCovered(const PanelRig& rig) {
 // the second click is left out, and the game may have anything selected.
 void putInDoubtAtTheFirstTick(PanelRig& rig) {
   rig.pressF4();
-  rig.desktop.whileNextSleep([&rig] { const MouseTurn::Hold press = rig.state.mouseTurn.take(); });
+  rig.desktop.whileNextSleep([&rig] {
+    const MouseTurn::Hold press = rig.state.mouseTurn.take();
+    rig.state.mouseTurn.pressMade();
+  });
 }
 
 TEST(SelectionInDoubt, ACellUnderAnotherWindowIsNotReadAndNoPairCrossesIt) {

@@ -624,8 +624,10 @@ TEST(Supervisor, ASkippedReshuffleIsNoReshuffleSaysWhyAndTheNextStallTriesAgain)
     EXPECT_GT(skipped[3].time, kSkipped);
     EXPECT_TRUE(std::ranges::none_of(
         skipped, [](const auto& change) { return change.title == texts::kTitleReshuffleClicked; }));
-    // The stalled click ticks, which try no click, leave the warning up.
+    // The stalled click ticks, which try no click, leave the warning up. The
+    // click left out changed nothing: no press of ours is counted.
     EXPECT_TRUE(rig.widgets.statusText().starts_with(c.warning)) << rig.widgets.statusText();
+    EXPECT_EQ(rig.state.mouseTurn.pressesMade(), 0u);
 
     // Once the point shows, the warning goes and the next stall's reshuffle
     // clicks it.

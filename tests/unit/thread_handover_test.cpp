@@ -355,7 +355,7 @@ class TurnTakingDesktop : public RealThreadsDesktop {
     Party party;
     Kind kind;
     bool amidTheOther;
-    std::uint32_t pressesTaken;
+    std::uint32_t pressesMade;
   };
 
   TurnTakingDesktop(WindowThreadWidgets& window, MouseTurn& mouseTurn)
@@ -445,7 +445,7 @@ class TurnTakingDesktop : public RealThreadsDesktop {
   void record(Kind kind) {
     const bool amidTheOther = onClickTicks ? pressUnderWay_ : clickUnderWay_;
     records_.push_back({onClickTicks ? Party::clickTick : Party::press, kind, amidTheOther,
-                        mouseTurn_.pressesTaken()});
+                        mouseTurn_.pressesMade()});
   }
   // On the pressing thread, before the press takes the mouse.
   void holdReadyPressForAClick() {
@@ -461,8 +461,8 @@ class TurnTakingDesktop : public RealThreadsDesktop {
     pressDue_ = false;
     ++pressesMetMidClick_;
     changed_.notify_all();
-    const std::uint32_t taken = mouseTurn_.pressesTaken();
-    waitAWhile(lock, kLinger, [&] { return pressUnderWay_ || mouseTurn_.pressesTaken() != taken; });
+    const std::uint32_t taken = mouseTurn_.pressesMade();
+    waitAWhile(lock, kLinger, [&] { return pressUnderWay_ || mouseTurn_.pressesMade() != taken; });
   }
   // Waits until `done` holds, finish() is called or `most` has passed. A press
   // that takes the mouse tells nobody, so `done` is looked at every millisecond.
@@ -503,7 +503,7 @@ struct ClickTicks {
 
   void tick() {
     onClickTicks = true;
-    notePressesTaken(board, selection, state.mouseTurn.pressesTaken());
+    notePressesMade(board, selection, state.mouseTurn.pressesMade());
     if (board.hasCellNotSeen()) board = dealt();
     // The board is the game's here: a reading shows it as it stands.
     if (selection.boardInDoubt()) selection.boardRead(board);
@@ -529,7 +529,7 @@ struct Turns {
   // Mouse events sent while the other party's click or press was under way.
   int amidTheOther = 0;
   // Clicks of the ticks during which a press took the mouse.
-  int pressesTakenMidClick = 0;
+  int pressesMadeMidClick = 0;
   int clicks = 0;
 };
 
@@ -541,10 +541,10 @@ Turns turnsIn(const std::vector<TurnTakingDesktop::MouseRecord>& records) {
   for (const TurnTakingDesktop::MouseRecord& record : records) {
     if (record.amidTheOther) ++turns.amidTheOther;
     if (record.party != Party::clickTick) continue;
-    if (record.kind == Kind::cursorMove) takenAtMove = record.pressesTaken;
+    if (record.kind == Kind::cursorMove) takenAtMove = record.pressesMade;
     if (record.kind != Kind::buttonUp) continue;
     ++turns.clicks;
-    if (record.pressesTaken != takenAtMove) ++turns.pressesTakenMidClick;
+    if (record.pressesMade != takenAtMove) ++turns.pressesMadeMidClick;
   }
   return turns;
 }
@@ -578,7 +578,7 @@ TEST(ThreadHandover, ReadyPressesWaitOutTheClickTicksClicksAndHoldTheMouseFromTh
 
   const Turns turns = turnsIn(desktop.records());
   EXPECT_EQ(turns.amidTheOther, 0);
-  EXPECT_EQ(turns.pressesTakenMidClick, 0);
+  EXPECT_EQ(turns.pressesMadeMidClick, 0);
   EXPECT_EQ(pressed, kPresses);
   EXPECT_EQ(desktop.pressesMetMidClick(), kPresses);
   EXPECT_GE(turns.clicks, kPresses);
@@ -629,7 +629,7 @@ TEST(ThreadHandover, ReshufflesWaitOutTheClickTicksClicksAndHoldTheMouseFromThem
 
   const Turns turns = turnsIn(desktop.records());
   EXPECT_EQ(turns.amidTheOther, 0);
-  EXPECT_EQ(turns.pressesTakenMidClick, 0);
+  EXPECT_EQ(turns.pressesMadeMidClick, 0);
   EXPECT_GE(desktop.pressesMetMidClick(), kPresses);
   EXPECT_GE(turns.clicks, kPresses);
 }
