@@ -34,12 +34,14 @@ void PanelHandlers::onHotkey(std::int32_t id, std::int32_t) {
 }
 
 void PanelHandlers::toggleClicking() {
-  // A minimized game shows no board: nothing is captured until it is back.
   const WindowHandle game = desktop_.findWindowByTitle(texts::kGameWindowTitle);
-  const bool minimized = game != 0 && desktop_.isMinimized(game);
+  // The view the reading starts from tells whether the game is minimized: a
+  // minimized game shows no board, and nothing is captured until it is back.
+  const GameView view = GameView::of(desktop_, game);
+  const bool minimized = view.minimized();
   if (!minimized) {
     const WindowHandle before = state_.gameWindow;
-    readBoard(capture_, game);
+    readBoard(capture_, game, view);
     // A pair left half clicked may have been finished or undone meanwhile.
     selection_.hotkeyReadBoard(state_.board, state_.gameWindow == before);
     lookForTheUsersPress();

@@ -27,6 +27,7 @@ class GameView {
   // gone, minimized, then offScreen before covered; onGame when every pixel
   // of it shows.
   GameReach reachOf(const Rect& area) const;
+  bool minimized() const { return window_ == GameReach::minimized; }
 
  private:
   GameReach window_ = GameReach::covered;

@@ -80,8 +80,11 @@ UnseenCells readShown(CaptureContext& context, UnseenCells unseen, const CellSet
 }  // namespace
 
 UnseenCells readBoard(CaptureContext& context, WindowHandle game) {
+  return readBoard(context, game, GameView::of(context.desktop, game));
+}
+
+UnseenCells readBoard(CaptureContext& context, WindowHandle game, const GameView& before) {
   Desktop& desktop = context.desktop;
-  const GameView before = GameView::of(desktop, game);
   captureGameWindow(context, game);
   const GameView after = GameView::of(desktop, game);
   return readShown(context, either(unseenCells(before), unseenCells(after)), CellSet::every(),

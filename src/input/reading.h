@@ -22,6 +22,8 @@ namespace pairlink {
 // takes a fresh picture of the game window, as just looked up (0 for none),
 // and reads every cell seen afresh, in this picture's numbering.
 UnseenCells readBoard(CaptureContext& context, WindowHandle game);
+// The same, with the view of the window taken just before (GameView::of).
+UnseenCells readBoard(CaptureContext& context, WindowHandle game, const GameView& before);
 
 // A click tick's: the cells not seen that show now are read from a fresh
 // picture into the board's numbering; every other cell stays as the board

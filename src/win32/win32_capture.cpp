@@ -42,7 +42,9 @@ bool capture(HWND hwnd, const Rect* area, std::vector<std::uint8_t>& bytes) {
     wholeWidth = GetSystemMetrics(SM_CXSCREEN);
     wholeHeight = GetSystemMetrics(SM_CYSCREEN);
   } else {
-    if (!IsWindow(hwnd)) return false;
+    // GetWindowRect fails for a window that is gone, as IsWindow would: under
+    // Wine each question about another process's window is a round trip to
+    // its server.
     RECT rect{};
     if (!GetWindowRect(hwnd, &rect)) return false;
     wholeWidth = rect.right - rect.left;

@@ -21,6 +21,7 @@
 #include "board/window_picture.h"
 #include "figures.h"
 #include "input/game_process.h"
+#include "input/game_reach.h"
 #include "input/game_view.h"
 #include "input/probes.h"
 #include "input/reference_patches.h"
@@ -28,6 +29,7 @@
 #include "platform/bmp_layout.h"
 #include "scenario.h"
 #include "simulator.h"
+#include "solver/pair_step.h"
 #include "texts.h"
 #include "win32/win32_desktop.h"
 #include "win32/win32_panel.h"
@@ -183,6 +185,14 @@ TEST(StepCosts, WhatEachStepOfAPassAndOfF4Costs) {
   measure("cells checked against them (unseenCells)", [&] { unseenCells(view); });
   measure("check of which cells show the game", [&] { unseenCells(GameView::of(desktop, game)); });
   measure("start time of the game's process", [&] { desktop.processStartTime(sim.processId()); });
+  // What a click tick asks before its press, beside the floor of F4's path.
+  const Rect gameRect = *desktop.windowRect(game);
+  const Point firstPoint = clickPointOf(gameRect, {1, 1});
+  const Point secondPoint = clickPointOf(gameRect, {2, 1});
+  ASSERT_EQ(clickReach(desktop, game, {firstPoint, secondPoint}), GameReach::onGame);
+  measure("a click's reach of a pair's two points (clickReach)", [&] {
+    clickReach(desktop, game, {firstPoint, secondPoint});
+  });
   // The X server shows what the game painted a little later.
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (lookForRound(desktop, gameWindow).answer == ScreenAnswer::shown) {
