@@ -25,7 +25,7 @@ void GameSelection::firstClickMade(const ClickedPair& pair, std::uint32_t presse
   turns_ = 0;
 }
 
-bool GameSelection::pressesMade(std::uint32_t count) {
+bool GameSelection::pressesMadeNow(std::uint32_t count) {
   if (count == pressesKnown_) return false;
   apply(Event::ownPressWentIn);
   pressesKnown_ = count;

@@ -172,7 +172,7 @@ class GameSelection {
   // MouseTurn's count of presses as a click tick or a click finds it: true
   // when it moved since the selection last knew it, for a press of the
   // program's own went in meanwhile.
-  bool pressesMade(std::uint32_t count);
+  bool pressesMadeNow(std::uint32_t count);
   // A reading of the board, as the board holds it now.
   void boardRead(const Board& board);
   // F4's reading, as the board holds it now, and whether it is of the game

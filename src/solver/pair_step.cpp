@@ -23,7 +23,7 @@ struct ClickTry {
   };
   Result result = Result::made;
   GameReach reach = GameReach::onGame;
-  // MouseTurn's count of presses taken before this one had the mouse.
+  // MouseTurn's count of presses made before this one had the mouse.
   std::uint32_t pressesMade = 0;
 };
 
@@ -121,7 +121,7 @@ std::optional<ClickedPair> firstConnectablePair(const Board& board, Desktop& des
 }  // namespace
 
 void notePressesMade(Board& board, GameSelection& selection, std::uint32_t pressesMade) {
-  if (selection.pressesMade(pressesMade)) board.setEveryType(kNotSeen);
+  if (selection.pressesMadeNow(pressesMade)) board.setEveryType(kNotSeen);
 }
 
 // The centre of a tile in the game window, offset from its outer corner. The
