@@ -934,16 +934,24 @@ TEST(Supervisor, AReadySpotUnderAWindowBetweenRoundsIsNoAnswerUntilItShows) {
 // A ready press left out while the user holds the mouse, on a pass that also
 // finds the round: the supervisor that ends after that round leaves no
 // warning of its own behind.
-TEST(Supervisor, EndingAfterAClearedRoundLeavesNoWarningOfItsPresses) {
-  SupervisorRig rig;
+// Starts the supervisor while the user holds the left button, on a screen
+// that shows the ready button and the round at once: its first pass leaves
+// the ready press out and then finds the round, as when the user pressed
+// ready meanwhile.
+void startWithTheButtonHeldOverReadyAndRound(SupervisorRig& rig, std::string_view rows) {
   rig.startGame();
-  rig.showRound("AA");
+  rig.showRound(rows);
   testing::paintPatch(rig.picture(), readyPatch1);
   testing::paintPatch(rig.picture(), readyPatch2);
-  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
   rig.desktop.holdMouseButton(kMouseLeftDown, true);
   rig.clickAutoRun();
   rig.runUntil(simMs(300));
+}
+
+TEST(Supervisor, EndingAfterAClearedRoundLeavesNoWarningOfItsPresses) {
+  SupervisorRig rig;
+  rig.widgets.setChecked(Control::stopWhenClearedCheck, true);
+  startWithTheButtonHeldOverReadyAndRound(rig, "AA");
   ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
   rig.desktop.holdMouseButton(kMouseLeftDown, false);
   // The button held at F4 puts the selection in doubt: the pair's first
@@ -1044,13 +1052,7 @@ TEST(Supervisor, AReadyClickWarningEndsWithTheSupervisorOrWithTheGame) {
 // goes, although the round goes on.
 TEST(Supervisor, AReadyClickWarningEndsWithItsCauseDuringTheRound) {
   SupervisorRig rig;
-  rig.startGame();
-  rig.showRound("AA..\nB..B");
-  testing::paintPatch(rig.picture(), readyPatch1);
-  testing::paintPatch(rig.picture(), readyPatch2);
-  rig.desktop.holdMouseButton(kMouseLeftDown, true);
-  rig.clickAutoRun();
-  rig.runUntil(simMs(300));
+  startWithTheButtonHeldOverReadyAndRound(rig, "AA..\nB..B");
   ASSERT_TRUE(tipSays(rig, texts::kTipMouseButtonHeld));
 
   rig.desktop.holdMouseButton(kMouseLeftDown, false);
