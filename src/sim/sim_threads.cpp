@@ -43,7 +43,7 @@ void SimDesktop::sendToWindowThread(WindowHandle window, const std::function<voi
     const std::function<void()>* work;
     bool answered = false;
   };
-  const auto sent = std::make_shared<Sent>(&work);
+  const auto sent = std::make_shared<Sent>(Sent{&work});
   clock_.send([this, window, sent] {
     if (sent->work && isWindow(window)) (*sent->work)();
     sent->answered = true;
