@@ -9,19 +9,23 @@
 #include "board/classify.h"
 #include "game_screen.h"
 #include "input/reading.h"
+#include "input/reference_patches.h"
 
 namespace pairlink {
 namespace {
 
 constexpr Rect kGameRect{200, 100, 1000, 700};
 
-// The game with `covers` small windows of other programs over its board,
-// and the program's own panel beside it.
+// The game in a round, with `covers` small windows of other programs over
+// its board, and the program's own panel beside it.
 struct CoveredGame {
   explicit CoveredGame(std::int64_t covers) {
     for (std::int32_t index = 1; index <= Board::kCellCount; ++index) {
       testing::paintTile(desktop.window(game).picture, Board::positionOf(index), index % 40);
     }
+    // A picture is one of the board only while the round's spots show.
+    testing::paintPatch(desktop.window(game).picture, roundPatch1);
+    testing::paintPatch(desktop.window(game).picture, roundPatch2);
     const WindowHandle panel = desktop.openWindow("panel", {50, 50, 320, 260});
     desktop.window(panel).topmost = true;
     for (std::int64_t i = 0; i < covers; ++i) {
